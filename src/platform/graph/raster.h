@@ -1,0 +1,39 @@
+// The one place where drawing touches the framebuffer: a pixel at a viewport-relative position,
+// clipped to the viewport when clipping is on and always to the screen.
+#pragma once
+
+#include "platform/graph/graph.h"
+
+namespace lector::graph {
+
+// True when the viewport-relative point may be drawn.
+inline bool Visible(const Graph& g, int x, int y) {
+  const int ax = g.viewPort.x1 + x;
+  const int ay = g.viewPort.y1 + y;
+  if (ax < 0 || ay < 0 || ax >= g.info.width || ay >= g.info.height) return false;
+  if (!g.viewPort.clip) return true;
+  return ax <= g.viewPort.x2 && ay <= g.viewPort.y2;
+}
+
+// Writes colour c at the viewport-relative point with the write mode op (CopyPut, XORPut, OrPut,
+// AndPut, NotPut); points that are not visible are skipped. Costs are charged by the callers.
+inline void Plot(Graph& g, int x, int y, int c, int op) {
+  if (!Visible(g, x, y)) return;
+  auto& p = g.pixels[static_cast<std::size_t>(g.viewPort.y1 + y) *
+                         static_cast<std::size_t>(g.info.width) +
+                     static_cast<std::size_t>(g.viewPort.x1 + x)];
+  const int v = c & g.info.maxColor;
+  switch (op) {
+    case XORPut: p = static_cast<std::uint8_t>(p ^ v); break;
+    case OrPut: p = static_cast<std::uint8_t>(p | v); break;
+    case AndPut: p = static_cast<std::uint8_t>(p & v); break;
+    case NotPut: p = static_cast<std::uint8_t>(~v & g.info.maxColor); break;
+    default: p = static_cast<std::uint8_t>(v); break;
+  }
+}
+
+inline void Charged(Graph& g, std::int64_t ns) {
+  if (g.timing) ChargeDrawing(*g.timing, ns);
+}
+
+}  // namespace lector::graph

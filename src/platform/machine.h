@@ -1,0 +1,43 @@
+// The stand-in PC: its clock, its devices and the host that runs it.
+//
+// A `Machine` is made once per run and lives until the program ends. The programs reach every
+// service through it; the host feeds input into its devices at idle points and reads its screen.
+#pragma once
+
+#include <functional>
+
+#include "platform/bios/bios.h"
+#include "platform/console/console.h"
+#include "platform/dos/dos.h"
+#include "platform/graph/graph.h"
+#include "platform/host_port.h"
+#include "platform/mouse/mouse.h"
+#include "platform/state_fields.h"
+#include "platform/timing.h"
+
+namespace lector {
+
+struct Machine {
+  Machine() { graph.timing = &timing; }
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Timing timing;
+  graph::Graph graph;
+  console::Console console;
+  dos::Dos dos;
+  bios::Bios bios;
+  mouse::Mouse mouse;
+
+  HostPort* host = nullptr;
+  bool endRequested = false;  // the host asks the program to end (the window was closed)
+  std::function<void(StateFields&)> readerState;  // adds the reader's fields to the state file
+};
+
+// The idle point: charges one idle pass and lets the host deliver input, present and snapshot.
+void IdlePoint(Machine& m, IdleKind kind);
+
+// The host's clock of day; without a host, machine time from midnight.
+HostTime HostClock(const Machine& m);
+
+}  // namespace lector
