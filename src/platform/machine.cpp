@@ -10,11 +10,20 @@ void IdlePoint(Machine& m, IdleKind kind) {
   if (m.host) m.host->Idle(m, kind);
 }
 
+namespace {
+constexpr std::int64_t kDayNs = 24LL * 3600 * 1'000'000'000;
+}
+
 HostTime HostClock(const Machine& m) {
   if (m.host) return m.host->Clock(m);
   HostTime t;
-  t.nsOfDay = m.timing.now % (24LL * 3600 * 1'000'000'000);
+  t.nsOfDay = m.timing.now % kDayNs;
   return t;
+}
+
+std::int64_t DosClockNs(const Machine& m) {
+  const std::int64_t t = (HostClock(m).nsOfDay + m.dos.clockOffsetNs) % kDayNs;
+  return t < 0 ? t + kDayNs : t;
 }
 
 }  // namespace lector

@@ -40,4 +40,7 @@ void IdlePoint(Machine& m, IdleKind kind);
 // The host's clock of day; without a host, machine time from midnight.
 HostTime HostClock(const Machine& m);
 
+// The DOS clock of day in nanoseconds: the host clock plus SetTime's offset, within one day.
+std::int64_t DosClockNs(const Machine& m);
+
 }  // namespace lector

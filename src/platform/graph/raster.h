@@ -32,6 +32,12 @@ inline void Plot(Graph& g, int x, int y, int c, int op) {
   }
 }
 
+// Draws a one-pixel line between two viewport-relative points, both ends included, with the
+// write mode op; bit 15 − (i mod 16) of pattern decides whether the i-th pixel is drawn. Charges
+// the line cost of each pixel.
+void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op,
+             std::uint16_t pattern = 0xFFFF);
+
 inline void Charged(Graph& g, std::int64_t ns) {
   if (g.timing) ChargeDrawing(*g.timing, ns);
 }
