@@ -1,12 +1,11 @@
 // The idle point and the host clock.
 #include "platform/machine.h"
 
-#include "platform/costs.h"
 
 namespace lector {
 
-void IdlePoint(Machine& m, IdleKind kind) {
-  Charge(m.timing, cost::idlePass);
+void IdlePoint(Machine& m, IdleKind kind, std::int64_t passNs) {
+  Charge(m.timing, passNs);
   if (m.host) m.host->Idle(m, kind);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/bios/bios.h"
+#include "platform/costs.h"
 #include "platform/console/console.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
@@ -34,8 +35,9 @@ struct Machine {
   std::function<void(StateFields&)> readerState;  // adds the reader's fields to the state file
 };
 
-// The idle point: charges one idle pass and lets the host deliver input, present and snapshot.
-void IdlePoint(Machine& m, IdleKind kind);
+// The idle point: charges one idle pass (passNs of machine time) and lets the host deliver
+// input, present and snapshot. Delay passes with longer passes so that a long pause stays cheap.
+void IdlePoint(Machine& m, IdleKind kind, std::int64_t passNs = cost::idlePass);
 
 // The host's clock of day; without a host, machine time from midnight.
 HostTime HostClock(const Machine& m);

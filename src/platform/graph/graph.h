@@ -150,6 +150,7 @@ struct Graph {
 
   bool initialised = false;  // InitGraph succeeded and CloseGraph was not called
   bool active = false;       // the screen shows graphics (not the text screen)
+  int modeSets = 0;          // how many times a graphics mode was entered
   int graphResult = grOk;
   ModeInfo info{};  // the current mode
   std::vector<std::uint8_t> pixels;  // info.width × info.height colour numbers

@@ -101,6 +101,7 @@ void SetGraphMode(Graph& g, int mode) {
   ResetPalette(g);
   ResetDrawing(g);
   g.active = true;
+  ++g.modeSets;
   g.graphResult = grOk;
   if (g.timing) Charge(*g.timing, cost::modeSet);
 }
