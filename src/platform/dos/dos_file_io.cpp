@@ -8,21 +8,38 @@ namespace lector::dos {
 
 namespace {
 
-// The number of records asked for, cut to what the buffer holds.
-std::size_t RecordsThatFit(const File& f, std::size_t bufferBytes, std::size_t count) {
-  return std::min(count, bufferBytes / f.recordSize);
-}
+struct Direction {
+  OpenMode refusedBy;  // the open mode that does not allow it
+  int refusal;         // the error when refused
+  int shortError;      // the error when fewer records move than asked without a count
+};
 
-// Reading and writing alternate on one stream only with a positioning call between them.
-void SwitchDirection(File& f) {
+constexpr Direction kReading{OpenMode::output, kNotOpenForInput, kReadPastEnd};
+constexpr Direction kWriting{OpenMode::input, kNotOpenForOutput, kDiskWriteError};
+
+// Moves `count` records (cut to what the buffer holds) with `move`, which returns the bytes it
+// moved, and accounts for them as BlockRead and BlockWrite do.
+template <typename Move>
+void Transfer(Machine& m, File& f, std::size_t bufferBytes, std::size_t count, std::size_t* result,
+              Direction direction, Move move) {
+  Dos& d = m.dos;
+  if (result) *result = 0;
+  if (!Usable(d, f)) return;
+  if (f.mode == direction.refusedBy) {
+    d.ioResult = direction.refusal;
+    return;
+  }
+  count = std::min(count, bufferBytes / f.recordSize);
+  // Reading and writing alternate on one stream only with a positioning call between them.
   if (!f.device) std::fseek(f.stream.get(), 0, SEEK_CUR);
-}
-
-void Finish(Dos& d, std::size_t moved, std::size_t count, std::size_t* result, int shortError) {
+  const std::size_t bytes = move(count * f.recordSize);
+  std::clearerr(f.stream.get());
+  Charge(m.timing, cost::fileByte * static_cast<std::int64_t>(bytes));
+  const std::size_t moved = bytes / f.recordSize;
   if (result) {
     *result = moved;
   } else if (moved < count) {
-    d.ioResult = shortError;
+    d.ioResult = direction.shortError;
   }
 }
 
@@ -30,39 +47,16 @@ void Finish(Dos& d, std::size_t moved, std::size_t count, std::size_t* result, i
 
 void BlockRead(Machine& m, File& f, std::span<std::uint8_t> buffer, std::size_t count,
                std::size_t* result) {
-  Dos& d = m.dos;
-  if (result) *result = 0;
-  if (!Usable(d, f)) return;
-  if (f.mode == OpenMode::output) {
-    d.ioResult = kNotOpenForInput;
-    return;
-  }
-  count = RecordsThatFit(f, buffer.size(), count);
-  std::size_t bytes = 0;
-  if (!f.device) {
-    SwitchDirection(f);
-    bytes = std::fread(buffer.data(), 1, count * f.recordSize, f.stream.get());
-    std::clearerr(f.stream.get());
-  }
-  Charge(m.timing, cost::fileByte * static_cast<std::int64_t>(bytes));
-  Finish(d, bytes / f.recordSize, count, result, kReadPastEnd);
+  Transfer(m, f, buffer.size(), count, result, kReading, [&](std::size_t bytes) {
+    // The printer device gives nothing to read.
+    return f.device ? 0 : std::fread(buffer.data(), 1, bytes, f.stream.get());
+  });
 }
 
 void BlockWrite(Machine& m, File& f, std::span<const std::uint8_t> buffer, std::size_t count,
                 std::size_t* result) {
-  Dos& d = m.dos;
-  if (result) *result = 0;
-  if (!Usable(d, f)) return;
-  if (f.mode == OpenMode::input) {
-    d.ioResult = kNotOpenForOutput;
-    return;
-  }
-  count = RecordsThatFit(f, buffer.size(), count);
-  SwitchDirection(f);
-  const std::size_t bytes = std::fwrite(buffer.data(), 1, count * f.recordSize, f.stream.get());
-  std::clearerr(f.stream.get());
-  Charge(m.timing, cost::fileByte * static_cast<std::int64_t>(bytes));
-  Finish(d, bytes / f.recordSize, count, result, kDiskWriteError);
+  Transfer(m, f, buffer.size(), count, result, kWriting,
+           [&](std::size_t bytes) { return std::fwrite(buffer.data(), 1, bytes, f.stream.get()); });
 }
 
 void Seek(Machine& m, File& f, std::int64_t record) {

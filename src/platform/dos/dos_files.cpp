@@ -91,10 +91,9 @@ std::optional<fs::path> ExistingFile(Dos& d, const File& f, int& error) {
 
 }  // namespace
 
+// Names the file for the next open; as in the classic library it leaves an open file as it is.
 void Assign(File& f, std::string_view name) {
   f.name = std::string(name);
-  f.mode = OpenMode::closed;
-  f.stream.reset();
 }
 
 void Reset(Machine& m, File& f, std::size_t recordSize) {

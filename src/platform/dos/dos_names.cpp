@@ -84,8 +84,9 @@ ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
   }
   AddComponents(r.components, name);
   r.host = DriveRoot(d, r.drive);
+  std::error_code ec;
   for (std::size_t i = 0; i < r.components.size(); ++i) {
-    if (i > 0 && !fs::is_directory(r.host)) r.error = kPathNotFound;
+    if (i > 0 && !fs::is_directory(r.host, ec)) r.error = kPathNotFound;
     r.host = MatchComponent(r.host, r.components[i]);
   }
   return r;
