@@ -1,0 +1,107 @@
+// DOS names to host paths through the drive table, the printer devices, and FSplit.
+#include <array>
+#include <system_error>
+
+#include "platform/cp437.h"
+#include "platform/dos/dos.h"
+#include "platform/dos/dos_text.h"
+
+namespace lector::dos {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> kPrinterDevices{"PRN", "LPT1", "LPT2", "LPT3"};
+
+bool IsPrinterName(std::string_view name) {
+  if (!name.empty() && name.back() == ':') name.remove_suffix(1);
+  const std::size_t cut = name.find_last_of("\\:");
+  if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
+  name = name.substr(0, name.find('.'));
+  for (std::string_view device : kPrinterDevices) {
+    if (SameIgnoringCase(name, device)) return true;
+  }
+  return false;
+}
+
+// The entry of `dir` named `component` ignoring case (an exact match first); the name as given
+// when there is none, so that it can be created.
+fs::path MatchComponent(const fs::path& dir, std::string_view component) {
+  const std::string wanted = Cp437ToUtf8(component);
+  if (std::error_code ec; fs::exists(dir / wanted, ec)) return dir / wanted;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string found = it->path().filename().string();
+    if (SameIgnoringCase(found, wanted)) return it->path();
+  }
+  return dir / wanted;
+}
+
+void AddComponents(std::vector<std::string>& components, std::string_view path) {
+  while (!path.empty()) {
+    const std::size_t cut = path.find('\\');
+    const std::string_view part = path.substr(0, cut);
+    if (part == "..") {
+      if (!components.empty()) components.pop_back();
+    } else if (!part.empty() && part != ".") {
+      components.emplace_back(part);
+    }
+    if (cut == std::string_view::npos) break;
+    path.remove_prefix(cut + 1);
+  }
+}
+
+}  // namespace
+
+fs::path DriveRoot(const Dos& d, char drive) {
+  const auto mapped = d.drives.find(drive);
+  return mapped != d.drives.end() ? mapped->second : d.bookDirectory;
+}
+
+ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
+  ResolvedName r;
+  r.drive = d.currentDrive;
+  if (!name.empty() && name.front() == '/') {
+    r.host = fs::path(std::string(name));
+    return r;
+  }
+  if (IsPrinterName(name)) {
+    r.printer = true;
+    r.host = d.printerSink.empty() ? d.bookDirectory / "lpt1.prn" : d.printerSink;
+    return r;
+  }
+  if (name.size() >= 2 && name[1] == ':') {
+    r.drive = UpperAscii(name[0]);
+    if (r.drive < 'A' || r.drive > 'Z') {
+      r.error = kInvalidDrive;
+      return r;
+    }
+    name.remove_prefix(2);
+  }
+  if ((name.empty() || name.front() != '\\') && r.drive == d.currentDrive) {
+    AddComponents(r.components, d.currentDirectory);
+  }
+  AddComponents(r.components, name);
+  r.host = DriveRoot(d, r.drive);
+  std::error_code ec;
+  for (std::size_t i = 0; i < r.components.size(); ++i) {
+    if (i > 0 && !fs::is_directory(r.host, ec)) r.error = kPathNotFound;
+    r.host = MatchComponent(r.host, r.components[i]);
+  }
+  return r;
+}
+
+SplitName FSplit(std::string_view path) {
+  SplitName s;
+  const std::size_t cut = path.find_last_of("\\:");
+  const std::size_t nameStart = cut == std::string_view::npos ? 0 : cut + 1;
+  const std::string_view rest = path.substr(nameStart);
+  const std::size_t dot = rest.rfind('.');
+  s.dir = std::string(path.substr(0, std::min<std::size_t>(nameStart, 67)));
+  s.name = std::string(rest.substr(0, std::min<std::size_t>(dot, 8)));
+  if (dot != std::string_view::npos) s.ext = std::string(rest.substr(dot, 4));
+  return s;
+}
+
+}  // namespace lector::dos
