@@ -35,6 +35,29 @@ std::uint8_t* ScreenRow(Graph& g, int ay) {
   return g.pixels.data() + static_cast<std::size_t>(ay) * static_cast<std::size_t>(g.info.width);
 }
 
+// Packs a row of strip × 8 colour numbers into the planes' strips of one image row.
+void PackRow(const std::uint8_t* colours, std::size_t strip, int planes, std::uint8_t* out) {
+  for (int k = 0; k < planes; ++k, out += strip)
+    for (std::size_t j = 0; j < strip; ++j) {
+      const std::uint8_t* eight = colours + 8 * j;
+      unsigned byte = 0;
+      for (unsigned i = 0; i < 8; ++i) byte |= ((eight[i] >> k) & 1u) << (7 - i);
+      out[j] = static_cast<std::uint8_t>(byte);
+    }
+}
+
+// Unpacks the planes' strips of one image row into strip × 8 colour numbers.
+void UnpackRow(const std::uint8_t* in, std::size_t strip, int planes, std::uint8_t* colours) {
+  std::fill(colours, colours + 8 * strip, std::uint8_t{0});
+  for (int k = 0; k < planes; ++k, in += strip)
+    for (std::size_t j = 0; j < strip; ++j) {
+      std::uint8_t* eight = colours + 8 * j;
+      const unsigned byte = in[j];
+      for (unsigned i = 0; i < 8; ++i)
+        eight[i] = static_cast<std::uint8_t>(eight[i] | ((byte >> (7 - i)) & 1u) << k);
+    }
+}
+
 // Applies op to every pixel of dest from the matching colour of source.
 template <typename Op>
 void Blend(std::uint8_t* dest, const std::uint8_t* source, int count, Op op) {
@@ -69,21 +92,17 @@ void GetImage(Graph& g, int x1, int y1, int x2, int y2, std::span<std::uint8_t> 
   const int planes = Planes(g);
   const int ax1 = g.viewPort.x1 + x1, ay1 = g.viewPort.y1 + y1;
   const int from = std::max(0, -ax1), to = std::min(w - 1, g.info.width - 1 - ax1);
+  std::vector<std::uint8_t> colours(8 * strip);
   std::size_t at = kHeaderBytes;
   int rows = 0;
   for (; rows < h && at + rowBytes <= image.size(); ++rows, at += rowBytes) {
-    const auto row = image.subspan(at, rowBytes);
-    std::fill(row.begin(), row.end(), std::uint8_t{0});
+    std::fill(colours.begin(), colours.end(), std::uint8_t{0});
     const int ay = ay1 + rows;
-    if (ay < 0 || ay >= g.info.height) continue;
-    const std::uint8_t* screen = ScreenRow(g, ay);
-    for (int i = from; i <= to; ++i) {
-      const int c = screen[ax1 + i];
-      const auto bit = static_cast<std::uint8_t>(0x80u >> (i & 7));
-      const auto byte = static_cast<std::size_t>(i / 8);
-      for (int k = 0; k < planes; ++k)
-        if (c & (1 << k)) row[static_cast<std::size_t>(k) * strip + byte] |= bit;
+    if (ay >= 0 && ay < g.info.height && from <= to) {
+      const std::uint8_t* screen = ScreenRow(g, ay) + ax1 + from;
+      std::copy(screen, screen + (to - from + 1), colours.begin() + from);
     }
+    PackRow(colours.data(), strip, planes, image.data() + at);
   }
   for (std::size_t i = 0; rows == h && i < kSpareBytes && at + i < image.size(); ++i)
     image[at + i] = 0;
@@ -107,34 +126,28 @@ void PutImage(Graph& g, int x, int y, std::span<const std::uint8_t> image, int o
   const int top = std::max(0, a.y1 - ay), bottom = std::min(rows - 1, a.y2 - ay);
   if (from > to || top > bottom) return;
   const auto mask = static_cast<std::uint8_t>(g.info.maxColor);
-  std::vector<std::uint8_t> colours(static_cast<std::size_t>(to - from + 1));
+  std::vector<std::uint8_t> colours(8 * strip);
+  const std::uint8_t* source = colours.data() + from;
+  const int count = to - from + 1;
   for (int r = top; r <= bottom; ++r) {
-    const std::uint8_t* row = image.data() + kHeaderBytes + static_cast<std::size_t>(r) * rowBytes;
-    for (int i = from; i <= to; ++i) {
-      const auto bit = static_cast<std::uint8_t>(0x80u >> (i & 7));
-      const auto byte = static_cast<std::size_t>(i / 8);
-      int c = 0;
-      for (int k = 0; k < planes; ++k)
-        if (row[static_cast<std::size_t>(k) * strip + byte] & bit) c |= 1 << k;
-      colours[static_cast<std::size_t>(i - from)] = static_cast<std::uint8_t>(c);
-    }
+    UnpackRow(image.data() + kHeaderBytes + static_cast<std::size_t>(r) * rowBytes, strip, planes,
+              colours.data());
     std::uint8_t* dest = ScreenRow(g, ay + r) + ax + from;
-    const int count = to - from + 1;
     switch (op) {
       case XORPut:
-        Blend(dest, colours.data(), count, [](int d, int s) { return d ^ s; });
+        Blend(dest, source, count, [](int d, int s) { return d ^ s; });
         break;
       case OrPut:
-        Blend(dest, colours.data(), count, [](int d, int s) { return d | s; });
+        Blend(dest, source, count, [](int d, int s) { return d | s; });
         break;
       case AndPut:
-        Blend(dest, colours.data(), count, [](int d, int s) { return d & s; });
+        Blend(dest, source, count, [](int d, int s) { return d & s; });
         break;
       case NotPut:
-        Blend(dest, colours.data(), count, [mask](int, int s) { return ~s & mask; });
+        Blend(dest, source, count, [mask](int, int s) { return ~s & mask; });
         break;
       default:
-        std::copy(colours.begin(), colours.end(), dest);
+        std::copy(source, source + count, dest);
         break;
     }
   }

@@ -49,20 +49,27 @@ const ModeInfo* FindMode(int driver, int mode) {
   return nullptr;
 }
 
+// Autodetection picks the adapter's highest resolution.
 ModeInfo DetectedMode(Adapter adapter) {
+  std::pair<int, int> best{VGA, VGAHi};
   switch (adapter) {
     case Adapter::ega:
-      return *FindMode(EGA, EGAHi);
+      best = {EGA, EGAHi};
+      break;
     case Adapter::cga:
-      return *FindMode(CGA, CGAHi);
+      best = {CGA, CGAHi};
+      break;
     case Adapter::hercules:
-      return *FindMode(HercMono, HercMonoHi);
+      best = {HercMono, HercMonoHi};
+      break;
     case Adapter::pc3270:
-      return *FindMode(PC3270, PC3270Hi);
+      best = {PC3270, PC3270Hi};
+      break;
     case Adapter::vga:
       break;
   }
-  return *FindMode(VGA, VGAHi);
+  const ModeInfo* m = FindMode(best.first, best.second);
+  return m ? *m : ModeInfo{};
 }
 
 int RegisterBGIfont(Graph& g, int font) {
@@ -76,13 +83,15 @@ void InitGraph(Graph& g, int& driver, int& mode, std::string_view) {
   if (driver == Detect) {
     driver = detected.driver;
     mode = detected.mode;
-  } else if (driver != detected.driver || !FindMode(driver, mode)) {
+  }
+  const ModeInfo* chosen = driver == detected.driver ? FindMode(driver, mode) : nullptr;
+  if (!chosen) {
     g.graphResult = driver != detected.driver ? grNotDetected : grInvalidMode;
     driver = g.graphResult;
     return;
   }
   g.initialised = true;
-  g.info = *FindMode(driver, mode);
+  g.info = *chosen;
   SetGraphMode(g, mode);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/costs.h"
 #include "platform/graph/fill_patterns.h"
@@ -87,9 +88,14 @@ void FillRow(Graph& g, int y, int x1, int x2) {
   if (bits == 0x00 || bits == 0xFF) {
     std::fill(row + x1, row + x2 + 1, bits ? ink : std::uint8_t{0});
   } else {
+    // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
+    // time; the last group may be shorter.
     std::array<std::uint8_t, 8> colours{};
-    for (std::size_t i = 0; i < 8; ++i) colours[i] = (bits & (0x80u >> i)) ? ink : 0;
-    for (int x = x1; x <= x2; ++x) row[x] = colours[static_cast<std::size_t>(x & 7)];
+    for (int i = 0; i < 8; ++i)
+      colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
+    int x = x1;
+    for (; x + 7 <= x2; x += 8) std::memcpy(row + x, colours.data(), 8);
+    std::memcpy(row + x, colours.data(), static_cast<std::size_t>(x2 - x + 1));
   }
   Charged(g, (x2 - x1 + 1) * cost::fillPixel);
 }
