@@ -1,8 +1,8 @@
 // Adapters and modes: detection, mode switches, screen facts and the default palette.
-#include <algorithm>
 #include <utility>
 
 #include "platform/costs.h"
+#include "platform/graph/default_palette.h"
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
 
@@ -10,15 +10,11 @@ namespace lector::graph {
 namespace {
 
 constexpr ModeInfo kModes[] = {
-    {VGA, VGALo, 640, 200, 15, 4167, 10000},  {VGA, VGAMed, 640, 350, 15, 7750, 10000},
-    {VGA, VGAHi, 640, 480, 15, 10000, 10000}, {EGA, EGALo, 640, 200, 15, 4167, 10000},
-    {EGA, EGAHi, 640, 350, 15, 7750, 10000},  {CGA, CGAHi, 640, 200, 1, 4167, 10000},
-    {HercMono, HercMonoHi, 720, 348, 1, 6444, 10000},
-    {PC3270, PC3270Hi, 720, 350, 1, 6481, 10000},
+    {VGA, VGALo, 640, 200, 15, 4167, 10000},          {VGA, VGAMed, 640, 350, 15, 7750, 10000},
+    {VGA, VGAHi, 640, 480, 15, 10000, 10000},         {EGA, EGALo, 640, 200, 15, 4167, 10000},
+    {EGA, EGAHi, 640, 350, 15, 7750, 10000},          {CGA, CGAHi, 640, 200, 1, 4167, 10000},
+    {HercMono, HercMonoHi, 720, 348, 1, 6444, 10000}, {PC3270, PC3270Hi, 720, 350, 1, 6481, 10000},
 };
-
-constexpr std::uint8_t kDefaultRegisters[16] = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                56, 57, 58, 59, 60, 61, 62, 63};
 
 // The EGA colour of a 6-bit rgbRGB value, as 6-bit DAC components.
 Rgb18 EgaColour(int v) {
@@ -29,8 +25,7 @@ Rgb18 EgaColour(int v) {
 }
 
 void ResetPalette(Graph& g) {
-  std::copy(std::begin(kDefaultRegisters), std::end(kDefaultRegisters),
-            g.paletteRegisters.begin());
+  g.paletteRegisters = kDefaultRegisters;
   for (int i = 0; i < 256; ++i) g.dac[static_cast<std::size_t>(i)] = EgaColour(i & 63);
 }
 
@@ -54,15 +49,27 @@ const ModeInfo* FindMode(int driver, int mode) {
   return nullptr;
 }
 
+// Autodetection picks the adapter's highest resolution.
 ModeInfo DetectedMode(Adapter adapter) {
+  std::pair<int, int> best{VGA, VGAHi};
   switch (adapter) {
-    case Adapter::ega: return *FindMode(EGA, EGAHi);
-    case Adapter::cga: return *FindMode(CGA, CGAHi);
-    case Adapter::hercules: return *FindMode(HercMono, HercMonoHi);
-    case Adapter::pc3270: return *FindMode(PC3270, PC3270Hi);
-    case Adapter::vga: break;
+    case Adapter::ega:
+      best = {EGA, EGAHi};
+      break;
+    case Adapter::cga:
+      best = {CGA, CGAHi};
+      break;
+    case Adapter::hercules:
+      best = {HercMono, HercMonoHi};
+      break;
+    case Adapter::pc3270:
+      best = {PC3270, PC3270Hi};
+      break;
+    case Adapter::vga:
+      break;
   }
-  return *FindMode(VGA, VGAHi);
+  const ModeInfo* m = FindMode(best.first, best.second);
+  return m ? *m : ModeInfo{};
 }
 
 int RegisterBGIfont(Graph& g, int font) {
@@ -76,13 +83,15 @@ void InitGraph(Graph& g, int& driver, int& mode, std::string_view) {
   if (driver == Detect) {
     driver = detected.driver;
     mode = detected.mode;
-  } else if (driver != detected.driver || !FindMode(driver, mode)) {
+  }
+  const ModeInfo* chosen = driver == detected.driver ? FindMode(driver, mode) : nullptr;
+  if (!chosen) {
     g.graphResult = driver != detected.driver ? grNotDetected : grInvalidMode;
     driver = g.graphResult;
     return;
   }
   g.initialised = true;
-  g.info = *FindMode(driver, mode);
+  g.info = *chosen;
   SetGraphMode(g, mode);
 }
 
@@ -106,7 +115,9 @@ void SetGraphMode(Graph& g, int mode) {
   if (g.timing) Charge(*g.timing, cost::modeSet);
 }
 
-int GetGraphMode(const Graph& g) { return g.info.mode; }
+int GetGraphMode(const Graph& g) {
+  return g.info.mode;
+}
 
 void RestoreCrtMode(Graph& g) {
   if (g.active && g.timing) Charge(*g.timing, cost::modeSet);
@@ -118,11 +129,19 @@ void CloseGraph(Graph& g) {
   g.initialised = false;
 }
 
-int GraphResult(Graph& g) { return std::exchange(g.graphResult, grOk); }
+int GraphResult(Graph& g) {
+  return std::exchange(g.graphResult, grOk);
+}
 
-int GetMaxX(const Graph& g) { return g.info.width - 1; }
-int GetMaxY(const Graph& g) { return g.info.height - 1; }
-int GetMaxColor(const Graph& g) { return g.info.maxColor; }
+int GetMaxX(const Graph& g) {
+  return g.info.width - 1;
+}
+int GetMaxY(const Graph& g) {
+  return g.info.height - 1;
+}
+int GetMaxColor(const Graph& g) {
+  return g.info.maxColor;
+}
 
 void GetAspectRatio(const Graph& g, int& xAsp, int& yAsp) {
   xAsp = g.info.xAspect;

@@ -1,14 +1,17 @@
-// The shared one-pixel line of lines, outlines and stroked text.
+// The shared one-pixel line of lines, outlines and stroked text, thick strokes, and the filled
+// rows of bars, ellipses and polygons.
 #include "platform/graph/raster.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/costs.h"
+#include "platform/graph/fill_patterns.h"
 
 namespace lector::graph {
 
-void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op,
-             std::uint16_t pattern) {
+void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op, std::uint16_t pattern) {
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -28,6 +31,83 @@ void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op,
     }
   }
   Charged(g, i * cost::linePixel);
+}
+
+void Stroke(Graph& g, int x1, int y1, int x2, int y2) {
+  if (g.line.thickness != ThickWidth) {
+    Segment(g, x1, y1, x2, y2, g.colour, g.writeMode, g.line.pattern);
+    return;
+  }
+  const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  for (int d = -1; d <= 1; ++d) {
+    const int ox = xMajor ? 0 : d, oy = xMajor ? d : 0;
+    Segment(g, x1 + ox, y1 + oy, x2 + ox, y2 + oy, g.colour, g.writeMode, g.line.pattern);
+  }
+}
+
+Area DrawableArea(const Graph& g) {
+  Area a{0, 0, g.info.width - 1, g.info.height - 1};
+  if (g.viewPort.clip) {
+    a.x1 = std::max(a.x1, g.viewPort.x1);
+    a.y1 = std::max(a.y1, g.viewPort.y1);
+    a.x2 = std::min(a.x2, g.viewPort.x2);
+    a.y2 = std::min(a.y2, g.viewPort.y2);
+  }
+  return a;
+}
+
+namespace {
+
+// The absolute row span [x1, x2] of viewport-relative row y cut to the drawable area, or false
+// when nothing of it is visible.
+bool ClippedRow(const Graph& g, int y, int& x1, int& x2, int& ay) {
+  const Area a = DrawableArea(g);
+  ay = g.viewPort.y1 + y;
+  if (ay < a.y1 || ay > a.y2) return false;
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1 + g.viewPort.x1, a.x1);
+  x2 = std::min(x2 + g.viewPort.x1, a.x2);
+  return x1 <= x2;
+}
+
+std::uint8_t* RowStart(Graph& g, int ay) {
+  return g.pixels.data() + static_cast<std::size_t>(ay) * static_cast<std::size_t>(g.info.width);
+}
+
+}  // namespace
+
+void FillRow(Graph& g, int y, int x1, int x2) {
+  int ay = 0;
+  if (!ClippedRow(g, y, x1, x2, ay)) return;
+  const FillPattern& pattern = g.fill.pattern == UserFill
+                                   ? g.userFillPattern
+                                   : kFillPatterns[static_cast<std::size_t>(g.fill.pattern)];
+  const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
+  const auto ink = static_cast<std::uint8_t>(g.fill.colour & g.info.maxColor);
+  std::uint8_t* row = RowStart(g, ay);
+  if (bits == 0x00 || bits == 0xFF) {
+    std::fill(row + x1, row + x2 + 1, bits ? ink : std::uint8_t{0});
+  } else {
+    // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
+    // time; the last group may be shorter.
+    std::array<std::uint8_t, 8> colours{};
+    for (int i = 0; i < 8; ++i)
+      colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
+    int x = x1;
+    for (; x + 7 <= x2; x += 8) std::memcpy(row + x, colours.data(), 8);
+    std::memcpy(row + x, colours.data(), static_cast<std::size_t>(x2 - x + 1));
+  }
+  Charged(g, (x2 - x1 + 1) * cost::fillPixel);
+}
+
+void OutlineRow(Graph& g, int y, int x1, int x2, int c) {
+  const int count = x2 - x1 + 1;
+  int ay = 0;
+  if (ClippedRow(g, y, x1, x2, ay)) {
+    std::uint8_t* row = RowStart(g, ay);
+    std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c & g.info.maxColor));
+  }
+  Charged(g, count * cost::linePixel);
 }
 
 }  // namespace lector::graph

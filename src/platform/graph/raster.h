@@ -1,5 +1,6 @@
-// The one place where drawing touches the framebuffer: a pixel at a viewport-relative position,
-// clipped to the viewport when clipping is on and always to the screen.
+// The places where drawing touches the framebuffer: a pixel at a viewport-relative position, a
+// one-pixel line and a filled row, each clipped to the viewport when clipping is on and always to
+// the screen.
 #pragma once
 
 #include "platform/graph/graph.h"
@@ -12,7 +13,7 @@ inline bool Visible(const Graph& g, int x, int y) {
   const int ay = g.viewPort.y1 + y;
   if (ax < 0 || ay < 0 || ax >= g.info.width || ay >= g.info.height) return false;
   if (!g.viewPort.clip) return true;
-  return ax <= g.viewPort.x2 && ay <= g.viewPort.y2;
+  return ax >= g.viewPort.x1 && ay >= g.viewPort.y1 && ax <= g.viewPort.x2 && ay <= g.viewPort.y2;
 }
 
 // Writes colour c at the viewport-relative point with the write mode op (CopyPut, XORPut, OrPut,
@@ -24,11 +25,21 @@ inline void Plot(Graph& g, int x, int y, int c, int op) {
                      static_cast<std::size_t>(g.viewPort.x1 + x)];
   const int v = c & g.info.maxColor;
   switch (op) {
-    case XORPut: p = static_cast<std::uint8_t>(p ^ v); break;
-    case OrPut: p = static_cast<std::uint8_t>(p | v); break;
-    case AndPut: p = static_cast<std::uint8_t>(p & v); break;
-    case NotPut: p = static_cast<std::uint8_t>(~v & g.info.maxColor); break;
-    default: p = static_cast<std::uint8_t>(v); break;
+    case XORPut:
+      p = static_cast<std::uint8_t>(p ^ v);
+      break;
+    case OrPut:
+      p = static_cast<std::uint8_t>(p | v);
+      break;
+    case AndPut:
+      p = static_cast<std::uint8_t>(p & v);
+      break;
+    case NotPut:
+      p = static_cast<std::uint8_t>(~v & g.info.maxColor);
+      break;
+    default:
+      p = static_cast<std::uint8_t>(v);
+      break;
   }
 }
 
@@ -37,6 +48,25 @@ inline void Plot(Graph& g, int x, int y, int c, int op) {
 // the line cost of each pixel.
 void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op,
              std::uint16_t pattern = 0xFFFF);
+
+// Draws a line of the current line style, colour and write mode: one segment, or with
+// ThickWidth three parallel segments offset along the line's minor axis.
+void Stroke(Graph& g, int x1, int y1, int x2, int y2);
+
+// The screen rectangle drawing may touch, in absolute coordinates (inclusive): the screen, cut to
+// the viewport when clipping is on. Empty when x1 > x2 or y1 > y2.
+struct Area {
+  int x1, y1, x2, y2;
+};
+Area DrawableArea(const Graph& g);
+
+// Fills the viewport-relative row y from x1 to x2 (inclusive, either order) with the fill style,
+// ignoring the write mode; charges the fill cost of the pixels drawn.
+void FillRow(Graph& g, int y, int x1, int x2);
+
+// Copies colour c over the viewport-relative row y from x1 to x2 (inclusive, x1 <= x2); charges
+// the line cost of each pixel. Outlines of circles and ellipses are drawn with it.
+void OutlineRow(Graph& g, int y, int x1, int x2, int c);
 
 inline void Charged(Graph& g, std::int64_t ns) {
   if (g.timing) ChargeDrawing(*g.timing, ns);
