@@ -49,10 +49,20 @@ struct Tone {
   std::int64_t ms = 0;
 };
 
+// A cleared screen: blanks in light grey on black, as the machine starts.
+constexpr std::array<std::uint8_t, kMemorySize> BlankScreen() {
+  std::array<std::uint8_t, kMemorySize> m{};
+  for (std::size_t i = 0; i < kMemorySize; i += 2) {
+    m[i] = ' ';
+    m[i + 1] = 7;
+  }
+  return m;
+}
+
 struct Console {
   int mode = 3;      // BIOS text mode: 0, 1 (40 columns), 2, 3 (80 columns), 7 (monochrome)
   int columns = 80;  // 40 or 80
-  std::array<std::uint8_t, kMemorySize> memory{};
+  std::array<std::uint8_t, kMemorySize> memory = BlankScreen();
   int cursorX = 0, cursorY = 0;  // 0-based cell of the cursor
   std::uint8_t textAttr = 7;     // Crt's TextAttr: read and set directly
   std::deque<Keystroke> keyboard;

@@ -55,7 +55,11 @@ void ClrEol(Console& c) {
 std::string TextScreenLine(const Console& c, int row) {
   std::string line;
   if (row < 0 || row >= kRows) return line;
-  for (int x = 0; x < c.columns; ++x) line += static_cast<char>(c.memory[CellOffset(c, x, row)]);
+  // A zero byte shows as a blank, like the space.
+  for (int x = 0; x < c.columns; ++x) {
+    const auto ch = c.memory[CellOffset(c, x, row)];
+    line += ch ? static_cast<char>(ch) : ' ';
+  }
   const std::size_t end = line.find_last_not_of(' ');
   line.resize(end == std::string::npos ? 0 : end + 1);
   return line;
