@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -56,9 +55,14 @@ Ink InkOf(const Shape& s) {
 
 // Parses the glyphs of a .jhf file; an error message when the file is missing or damaged.
 std::optional<std::string> Parse(const std::string& path, std::vector<Shape>& shapes) {
-  std::ifstream file(path, std::ios::binary);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return "cannot read " + path;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return "cannot read " + path;
   std::size_t at = 0;
   auto skipBreaks = [&] {
     while (at < text.size() && (text[at] == '\n' || text[at] == '\r')) ++at;
