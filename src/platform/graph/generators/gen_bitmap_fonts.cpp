@@ -59,11 +59,11 @@ std::optional<char32_t> NextUtf8(const Bytes& d, std::size_t& at) {
   const std::uint8_t lead = d[at];
   int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (extra < 0 || at + static_cast<std::size_t>(extra) >= d.size()) return std::nullopt;
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+  char32_t c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
   ++at;
   for (; extra > 0; --extra, ++at) {
     if ((d[at] & 0xC0) != 0x80) return std::nullopt;
-    c = c << 6 | (d[at] & 0x3F);
+    c = c << 6 | static_cast<char32_t>(d[at] & 0x3F);
   }
   return c;
 }
