@@ -62,7 +62,9 @@ std::int64_t RoundDiv(std::int64_t a, std::int64_t b) {
   return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
-std::size_t Code(char c) { return static_cast<unsigned char>(c); }
+std::size_t Code(char c) {
+  return static_cast<unsigned char>(c);
+}
 
 const StrokeFont* StrokeFontOf(int font) {
   if (font == TriplexFont) return &TriplexStrokeFont();
