@@ -5,8 +5,8 @@
 // Usage: gen_bitmap_fonts OUT.cpp --8x8 FONT.psf.gz... --8x16 FONT.psf.gz...
 // The fonts of each size are searched in the order given; for each byte 1..254 (except 0x20)
 // the glyph is the first whose Unicode entry is the byte's code page 437 character; an 8x8
-// glyph none of the 8-line fonts has is taken from the 8x16 fonts, halved. Bytes 0, 0x20 and
-// 0xFF are blank. A character no font has fails the run.
+// glyph the 8-line fonts lack or get wrong is taken from the 8x16 fonts, halved (see
+// BuildTable). Bytes 0, 0x20 and 0xFF are blank. A character no font has fails the run.
 #include <zlib.h>
 
 #include <cstdint>
@@ -59,11 +59,11 @@ std::optional<char32_t> NextUtf8(const Bytes& d, std::size_t& at) {
   const std::uint8_t lead = d[at];
   int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (extra < 0 || at + static_cast<std::size_t>(extra) >= d.size()) return std::nullopt;
-  char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+  char32_t c = extra == 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
   ++at;
   for (; extra > 0; --extra, ++at) {
     if ((d[at] & 0xC0) != 0x80) return std::nullopt;
-    c = c << 6 | (d[at] & 0x3F);
+    c = c << 6 | static_cast<char32_t>(d[at] & 0x3F);
   }
   return c;
 }
@@ -159,47 +159,68 @@ const std::vector<std::uint8_t>* Find(const std::vector<ConsoleFont>& fonts, cha
   return nullptr;
 }
 
-// The rows of byte's glyph in a cell of `height` rows. The 8-line console fonts lack a few
-// characters of the page (the peseta sign, the reversed not sign, infinity, intersection,
-// identity); those are taken from the 16-line fonts with each pair of rows merged.
-std::optional<std::vector<std::uint8_t>> GlyphRows(int byte, int height,
-                                                   const std::vector<ConsoleFont>& own,
-                                                   const std::vector<ConsoleFont>& tall) {
-  if (Blank(byte)) return std::vector<std::uint8_t>(static_cast<std::size_t>(height), 0);
-  const char32_t c = lector::kCp437[static_cast<std::size_t>(byte)];
-  if (const auto* rows = Find(own, c)) return *rows;
-  const auto* rows = height == 8 ? Find(tall, c) : nullptr;
+using Rows = std::vector<std::uint8_t>;
+
+// A 16-line glyph in 8 lines, each pair of rows merged.
+std::optional<Rows> Halved(const std::vector<ConsoleFont>& tall, char32_t c) {
+  const auto* rows = Find(tall, c);
   if (!rows) return std::nullopt;
-  std::vector<std::uint8_t> merged(8);
+  Rows merged(8);
   for (std::size_t r = 0; r < 8; ++r)
     merged[r] = static_cast<std::uint8_t>((*rows)[2 * r] | (*rows)[2 * r + 1]);
   return merged;
 }
 
-// Appends the table of one cell height to `out`; an error message when a glyph is missing.
-std::optional<std::string> WriteTable(std::string& out, int height,
+char32_t CharOf(std::size_t byte) {
+  return lector::kCp437[byte];
+}
+
+// Greek letters, which the 8-line console fonts file under the bitmaps of other characters
+// (Γ under that of ├, α under that of ß, π under that of ≡).
+bool Greek(char32_t c) {
+  return c >= 0x0391 && c <= 0x03C9;
+}
+
+// The 256 glyphs of one cell height. The 8-line glyphs of the Greek letters, and of the few
+// characters the 8-line fonts lack (the peseta sign, the reversed not sign, infinity,
+// intersection, identity), are taken from the 16-line fonts, halved. An error message when a
+// glyph is missing.
+std::optional<std::string> BuildTable(std::vector<Rows>& table, int height,
                                       const std::vector<ConsoleFont>& own,
                                       const std::vector<ConsoleFont>& tall) {
-  const std::string size = "8x" + std::to_string(height);
-  out += "constexpr std::array<Glyph" + size + ", 256> kFont" + size + " = {{\n";
-  for (int byte = 0; byte < 256; ++byte) {
-    const auto rows = GlyphRows(byte, height, own, tall);
-    if (!rows) {
+  table.assign(256, Rows(static_cast<std::size_t>(height), 0));
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    if (Blank(static_cast<int>(byte))) continue;
+    const char32_t c = CharOf(byte);
+    const auto* rows = height == 8 && Greek(c) ? nullptr : Find(own, c);
+    const auto halved = height == 8 && !rows ? Halved(tall, c) : std::nullopt;
+    if (rows) {
+      table[byte] = *rows;
+    } else if (halved) {
+      table[byte] = *halved;
+    } else {
       char message[80];
-      std::snprintf(message, sizeof message, "no %s glyph for byte 0x%02X (U+%04X)", size.c_str(),
-                    byte, static_cast<unsigned>(lector::kCp437[static_cast<std::size_t>(byte)]));
+      std::snprintf(message, sizeof message, "no 8x%d glyph for byte 0x%02zX (U+%04X)", height,
+                    byte, static_cast<unsigned>(c));
       return std::string(message);
     }
+  }
+  return std::nullopt;
+}
+
+void WriteTable(std::string& out, int height, const std::vector<Rows>& table) {
+  const std::string size = "8x" + std::to_string(height);
+  out += "constexpr std::array<Glyph" + size + ", 256> kFont" + size + " = {{\n";
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
     out += "    {{";
-    for (std::size_t r = 0; r < rows->size(); ++r) {
+    for (std::size_t r = 0; r < table[byte].size(); ++r) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "0x%02X", (*rows)[r]);
+      std::snprintf(hex, sizeof hex, "0x%02X", table[byte][r]);
       out += (r ? ", " : "") + std::string(hex);
     }
     out += "}},  // " + std::to_string(byte) + "\n";
   }
   out += "}};\n\n";
-  return std::nullopt;
 }
 
 }  // namespace
@@ -231,16 +252,19 @@ int main(int argc, char** argv) {
   std::string error;
   const auto fonts8 = LoadFonts(small, 8, error);
   const auto fonts16 = fonts8 ? LoadFonts(large, 16, error) : std::nullopt;
+  std::vector<Rows> table8, table16;
   if (fonts16) {
-    if (auto failed = WriteTable(out, 8, *fonts8, *fonts16))
+    if (auto failed = BuildTable(table8, 8, *fonts8, *fonts16))
       error = *failed;
-    else if (auto failed16 = WriteTable(out, 16, *fonts16, {}))
+    else if (auto failed16 = BuildTable(table16, 16, *fonts16, {}))
       error = *failed16;
   }
   if (!error.empty()) {
     std::fprintf(stderr, "gen_bitmap_fonts: %s\n", error.c_str());
     return 1;
   }
+  WriteTable(out, 8, table8);
+  WriteTable(out, 16, table16);
   out +=
       "}  // namespace\n\n"
       "const std::array<Glyph8x8, 256>& Font8x8() { return kFont8x8; }\n"
