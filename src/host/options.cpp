@@ -109,8 +109,7 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
        [&](const std::string& v) {
          if (v.size() < 3 || v[1] != '=' || !std::isalpha(static_cast<unsigned char>(v[0])))
            return false;
-         o.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])))] =
-             v.substr(2);
+         o.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])))] = v.substr(2);
          return true;
        }},
       {"--printer", [&](const std::string& v) { return o.printer = v, true; }},

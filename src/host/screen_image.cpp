@@ -8,10 +8,9 @@ namespace lector::host {
 namespace {
 
 constexpr std::uint8_t kTextColours[16][3] = {
-    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
 };
 
 RgbImage GraphicsImage(const graph::Graph& g) {
@@ -57,7 +56,8 @@ RgbImage TextImage(const console::Console& c) {
           const auto* rgb = kTextColours[on ? fg : bg];
           const std::size_t o =
               (static_cast<std::size_t>(row * 16 + y) * static_cast<std::size_t>(img.width) +
-               static_cast<std::size_t>(col * 8 + x)) * 3;
+               static_cast<std::size_t>(col * 8 + x)) *
+              3;
           img.rgb[o] = rgb[0];
           img.rgb[o + 1] = rgb[1];
           img.rgb[o + 2] = rgb[2];
@@ -72,22 +72,6 @@ RgbImage TextImage(const console::Console& c) {
 
 RgbImage ScreenImage(const Machine& m) {
   return m.graph.active ? GraphicsImage(m.graph) : TextImage(m.console);
-}
-
-std::vector<std::string> TextScreenLines(const console::Console& c) {
-  const int columns = c.columns == 40 ? 40 : 80;
-  std::vector<std::string> lines;
-  for (int row = 0; row < console::kRows; ++row) {
-    std::string line;
-    for (int col = 0; col < columns; ++col) {
-      const char ch =
-          static_cast<char>(c.memory[static_cast<std::size_t>(row * columns + col) * 2]);
-      line += ch == 0 ? ' ' : ch;
-    }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 }  // namespace lector::host

@@ -16,7 +16,4 @@ struct RgbImage {
 
 RgbImage ScreenImage(const Machine& m);
 
-// The shown text screen as 25 lines of code page 437, right-trimmed.
-std::vector<std::string> TextScreenLines(const console::Console& c);
-
 }  // namespace lector::host

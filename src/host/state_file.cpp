@@ -6,16 +6,15 @@
 #include <cstdio>
 #include <fstream>
 
-#include "host/screen_image.h"
 #include "platform/cp437.h"
 
 namespace lector::host {
 namespace {
 
 std::string ClockText(std::int64_t ns) {
-  const std::int64_t s = ns / 1'000'000'000;
+  const std::int64_t s = ns / 1'000'000'000 % 86400;
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s / 3600),
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(s / 3600 % 24),
                 static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
   return buf;
 }
@@ -36,9 +35,9 @@ StateFields MachineFields(const Machine& m) {
   AddInt(s, "maxY", m.graph.info.height - 1);
   AddBool(s, "textMode", !m.graph.active);
   std::string lines = "[";
-  for (const auto& line : TextScreenLines(m.console)) {
-    if (lines.size() > 1) lines += ",\n    ";
-    lines += JsonQuote(Cp437ToUtf8(line));
+  for (int row = 0; row < console::kRows; ++row) {
+    if (row) lines += ",\n    ";
+    lines += JsonQuote(Cp437ToUtf8(console::TextScreenLine(m.console, row)));
   }
   AddRaw(s, "textScreen", lines + "]");
   return s;

@@ -7,10 +7,11 @@ namespace lector::host {
 namespace {
 
 TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
-  const auto r = ParseHostOptions({"--book", "b", "/V", "--adapter=ega", "--script", "s.txt",
-                                   "--clock", "23:59:30", "--speed", "max", "--scale", "3",
-                                   "--lpt", "378,0x278", "--sb", "none", "--no-mouse", "--drive",
-                                   "d=/tmp", "--printer", "p.prn", "/NOSON", "--wav", "o.wav"});
+  const auto r =
+      ParseHostOptions({"--book",  "b",         "/V",      "--adapter=ega", "--script",   "s.txt",
+                        "--clock", "23:59:30",  "--speed", "max",           "--scale",    "3",
+                        "--lpt",   "378,0x278", "--sb",    "none",          "--no-mouse", "--drive",
+                        "d=/tmp",  "--printer", "p.prn",   "/NOSON",        "--wav",      "o.wav"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
   EXPECT_EQ(o.book, "b");
@@ -30,9 +31,10 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
 
 TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--adapter", "mda"}, {"--clock", "25:00:00"}, {"--clock", "1:2:3"}, {"--speed", "slow"},
-      {"--scale", "0"},     {"--lpt", "378,278,3bc,2bc"},                 {"--sb", "zz"},
-      {"--drive", "1=/x"},  {"--frobnicate"},                             {"--book"},
+      {"--adapter", "mda"}, {"--clock", "25:00:00"}, {"--clock", "1:2:3"},
+      {"--speed", "slow"},  {"--scale", "0"},        {"--lpt", "378,278,3bc,2bc"},
+      {"--sb", "zz"},       {"--drive", "1=/x"},     {"--frobnicate"},
+      {"--book"},
   };
   for (const auto& args : bad) EXPECT_NE(ParseHostOptions(args).error, "") << args[0];
 }

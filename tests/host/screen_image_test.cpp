@@ -10,7 +10,8 @@ namespace {
 
 std::array<int, 3> PixelAt(const RgbImage& img, int x, int y) {
   const std::size_t o = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                         static_cast<std::size_t>(x)) * 3;
+                         static_cast<std::size_t>(x)) *
+                        3;
   return {img.rgb[o], img.rgb[o + 1], img.rgb[o + 2]};
 }
 
@@ -61,7 +62,7 @@ TEST(ScreenImageTest, TheTextScreenShowsItsCellsInTheirColours) {
   EXPECT_EQ(img.height, 400);
   EXPECT_EQ(PixelAt(img, 4, 8), (std::array<int, 3>{255, 255, 85}));
   EXPECT_EQ(PixelAt(img, 8, 0), (std::array<int, 3>{0, 0, 170}));  // background above the x
-  EXPECT_EQ(TextScreenLines(m.console)[0], "\xDBx");
+  EXPECT_EQ(console::TextScreenLine(m.console, 0), "\xDBx");
 }
 
 }  // namespace

@@ -36,9 +36,13 @@ TEST(ScriptTest, ParsesEachCommandIntoItsEvents) {
 
 TEST(ScriptTest, ABadLineIsReportedWithItsNumber) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"key PgDn\nkey Nope\n", "2: "},   {"jump 3\n", "1: "},      {"wait -1\n", "1: "},
-      {"click 1\n", "1: "},              {"click 1 2 middle\n", "1: "},
-      {"\n\nsnap\n", "3: "},             {"key A B\n", "1: "},
+      {"key PgDn\nkey Nope\n", "2: "},
+      {"jump 3\n", "1: "},
+      {"wait -1\n", "1: "},
+      {"click 1\n", "1: "},
+      {"click 1 2 middle\n", "1: "},
+      {"\n\nsnap\n", "3: "},
+      {"key A B\n", "1: "},
   };
   for (const auto& [source, prefix] : cases) {
     const auto r = ParseScript(source);

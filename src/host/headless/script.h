@@ -15,11 +15,11 @@ enum class EventKind { keys, press, release, move, wait, snap, state };
 
 struct ScriptEvent {
   EventKind kind = EventKind::keys;
-  int line = 0;                              // line number in the script, from 1
-  std::vector<console::Keystroke> keys;      // keys: put into the keyboard buffer at once
-  int x = 0, y = 0, button = 1;              // press, release, move: screen pixels; bit of button
-  std::int64_t ms = 0;                       // wait
-  std::filesystem::path file;                // snap, state
+  int line = 0;                          // line number in the script, from 1
+  std::vector<console::Keystroke> keys;  // keys: put into the keyboard buffer at once
+  int x = 0, y = 0, button = 1;          // press, release, move: screen pixels; bit of button
+  std::int64_t ms = 0;                   // wait
+  std::filesystem::path file;            // snap, state
 };
 
 struct ScriptResult {

@@ -1,6 +1,7 @@
 // The SDL2 window: presentation, pacing against real time, keyboard and pointer input.
 #include "host/sdl/window_host.h"
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
 
@@ -23,23 +24,39 @@ std::string KeyName(const SDL_Keysym& k) {
   if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10)
     return (shift ? "ShiftF" : "F") + std::to_string(k.sym - SDLK_F1 + 1);
   switch (k.sym) {
-    case SDLK_ESCAPE: return "Esc";
+    case SDLK_ESCAPE:
+      return "Esc";
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "Enter";
-    case SDLK_BACKSPACE: return "Backspace";
-    case SDLK_TAB: return shift ? "ShiftTab" : "Tab";
-    case SDLK_UP: return "Up";
-    case SDLK_DOWN: return "Down";
-    case SDLK_LEFT: return ctrl ? "CtrlLeft" : "Left";
-    case SDLK_RIGHT: return ctrl ? "CtrlRight" : "Right";
-    case SDLK_HOME: return ctrl ? "CtrlHome" : "Home";
-    case SDLK_END: return ctrl ? "CtrlEnd" : "End";
-    case SDLK_PAGEUP: return "PgUp";
-    case SDLK_PAGEDOWN: return "PgDn";
-    case SDLK_INSERT: return "Ins";
-    case SDLK_DELETE: return "Del";
-    case SDLK_y: return ctrl ? "CtrlY" : "";
-    default: return "";
+    case SDLK_KP_ENTER:
+      return "Enter";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_TAB:
+      return shift ? "ShiftTab" : "Tab";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return ctrl ? "CtrlLeft" : "Left";
+    case SDLK_RIGHT:
+      return ctrl ? "CtrlRight" : "Right";
+    case SDLK_HOME:
+      return ctrl ? "CtrlHome" : "Home";
+    case SDLK_END:
+      return ctrl ? "CtrlEnd" : "End";
+    case SDLK_PAGEUP:
+      return "PgUp";
+    case SDLK_PAGEDOWN:
+      return "PgDn";
+    case SDLK_INSERT:
+      return "Ins";
+    case SDLK_DELETE:
+      return "Del";
+    case SDLK_y:
+      return ctrl ? "CtrlY" : "";
+    default:
+      return "";
   }
 }
 
@@ -62,7 +79,8 @@ bool WindowHost::Open(Machine& m, std::string& error) {
   const graph::ModeInfo mode = graph::DetectedMode(options_.adapter);
   const int width = mode.width * options_.scale;
   const int height = mode.width * 3 / 4 * options_.scale;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0u);
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("lector", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
@@ -89,8 +107,8 @@ HostTime WindowHost::Clock(const Machine&) const {
   h.year = local.tm_year + 1900;
   h.month = local.tm_mon + 1;
   h.day = local.tm_mday;
-  const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                       now.time_since_epoch() % std::chrono::seconds(1))
+  const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch() %
+                                                                        std::chrono::seconds(1))
                        .count();
   h.nsOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000'000 + sub;
   return h;
@@ -127,9 +145,8 @@ void WindowHost::Present(const Machine& m) {
 
 void WindowHost::Sync(Machine& m) {
   m.timing.nextSync = m.timing.now + kSyncStepNs;
-  const auto real = std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() -
-                                                                          realStart_)
-                        .count();
+  const auto real =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() - realStart_).count();
   const std::int64_t ahead = (m.timing.now - machineStart_) - real;
   if (ahead < -kMaxBehindNs) machineStart_ += -ahead - kMaxBehindNs;
   if (ahead <= 0) return;
@@ -137,19 +154,32 @@ void WindowHost::Sync(Machine& m) {
   std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
 }
 
+WindowHost::Mapping WindowHost::ScreenMapping(const Machine& m) const {
+  Mapping map;
+  map.dst = Destination();
+  map.width = m.graph.active ? m.graph.info.width : textureWidth_;
+  map.height = m.graph.active ? m.graph.info.height : textureHeight_;
+  SDL_GetRendererOutputSize(renderer_, &map.outW, &map.outH);
+  SDL_GetWindowSize(window_, &map.winW, &map.winH);
+  return map;
+}
+
 void WindowHost::PointerTo(Machine& m, int windowX, int windowY) {
-  const SDL_Rect dst = Destination();
-  if (dst.w <= 0 || dst.h <= 0) return;
-  int outW = 0, outH = 0, winW = 0, winH = 0;
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  SDL_GetWindowSize(window_, &winW, &winH);
+  const Mapping map = ScreenMapping(m);
+  if (map.dst.w <= 0 || map.dst.h <= 0 || map.winW <= 0 || map.winH <= 0) return;
   // Window coordinates → renderer pixels (high-density displays) → emulated screen pixels.
-  const int px = winW ? windowX * outW / winW : windowX;
-  const int py = winH ? windowY * outH / winH : windowY;
-  const int w = m.graph.active ? m.graph.info.width : textureWidth_;
-  const int h = m.graph.active ? m.graph.info.height : textureHeight_;
-  m.mouse.x = std::clamp((px - dst.x) * w / dst.w, 0, std::max(w - 1, 0));
-  m.mouse.y = std::clamp((py - dst.y) * h / dst.h, 0, std::max(h - 1, 0));
+  const int px = windowX * map.outW / map.winW;
+  const int py = windowY * map.outH / map.winH;
+  m.mouse.x = std::clamp((px - map.dst.x) * map.width / map.dst.w, 0, std::max(map.width - 1, 0));
+  m.mouse.y = std::clamp((py - map.dst.y) * map.height / map.dst.h, 0, std::max(map.height - 1, 0));
+}
+
+void WindowHost::WarpPointer(const Machine& m) {
+  const Mapping map = ScreenMapping(m);
+  if (map.width <= 0 || map.height <= 0 || map.outW <= 0 || map.outH <= 0) return;
+  const int px = map.dst.x + m.mouse.x * map.dst.w / map.width;
+  const int py = map.dst.y + m.mouse.y * map.dst.h / map.height;
+  SDL_WarpMouseInWindow(window_, px * map.winW / map.outW, py * map.winH / map.outH);
 }
 
 void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
@@ -171,12 +201,16 @@ void WindowHost::PumpEvents(Machine& m) {
         m.endRequested = true;
         if (++closeRequests_ > 1) throw HostStop{0, ""};
         break;
-      case SDL_KEYDOWN: KeyDown(m, e.key); break;
+      case SDL_KEYDOWN:
+        KeyDown(m, e.key);
+        break;
       case SDL_TEXTINPUT:
         for (char c : Utf8ToCp437(e.text.text))
           console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
         break;
-      case SDL_MOUSEMOTION: PointerTo(m, e.motion.x, e.motion.y); break;
+      case SDL_MOUSEMOTION:
+        PointerTo(m, e.motion.x, e.motion.y);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         PointerTo(m, e.button.x, e.button.y);
@@ -189,13 +223,18 @@ void WindowHost::PumpEvents(Machine& m) {
           m.mouse.buttons &= ~bit;
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
 
 void WindowHost::Idle(Machine& m, IdleKind) {
   PumpEvents(m);
+  if (m.mouse.moveRequested) {
+    m.mouse.moveRequested = false;
+    WarpPointer(m);
+  }
   if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
 }
 

@@ -41,7 +41,15 @@ class WindowHost final : public HostPort {
   void PumpEvents(Machine& m);
   void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
   void PointerTo(Machine& m, int windowX, int windowY);
+  void WarpPointer(const Machine& m);
   SDL_Rect Destination() const;
+  // How window coordinates, renderer pixels and emulated screen pixels relate.
+  struct Mapping {
+    SDL_Rect dst{};             // the emulated screen in renderer pixels
+    int width = 0, height = 0;  // the emulated screen in its own pixels
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+  };
+  Mapping ScreenMapping(const Machine& m) const;
 
   HostOptions options_;
   SDL_Window* window_ = nullptr;
