@@ -36,7 +36,7 @@ TEST(HeadlessHostTest, AWaitEndsExactlyAfterItsTimeAtAnInputWait) {
   Machine m;
   HeadlessHost host(Parse("wait 1500\nkey x\n"), 0);
   m.host = &host;
-  const std::int64_t start = m.timing.now;
+  const std::int64_t start = m.timing.now + cost::idlePass;  // the wait starts at the idle point
   int passes = 0;
   while (m.console.keyboard.empty()) {
     IdlePoint(m, IdleKind::input);

@@ -28,7 +28,7 @@ TEST(ScreenImageTest, PaletteRegisterAndDacChangesShowInTheSnapshot) {
   EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{0, 170, 170}));
   graph::SetRGBPalette(m.graph, 3, 63, 0, 0);  // register 3 selects DAC 3 by default
   EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{255, 0, 0}));
-  graph::SetPalette(m.graph, 3, 9);  // now DAC 9, the EGA default light blue
+  graph::SetPalette(m.graph, 3, 57);  // now DAC 57, the EGA default light blue
   EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{85, 85, 255}));
 
   Machine ega;
