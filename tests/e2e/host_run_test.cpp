@@ -8,8 +8,8 @@ namespace {
 
 TEST(HostRunTest, AScriptLineThatCannotBeParsedStopsTheRunBeforeItStarts) {
   const auto dir = FreshDir("bad_script");
-  const Run r = RunLector(dir, "--script script.txt --snap-on-exit end.png",
-                          "key Esc\nwait soon\n");
+  const RunResult r =
+      RunLector(dir, "--script script.txt --snap-on-exit end.png", "key Esc\nwait soon\n");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("script.txt:2:"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
@@ -17,17 +17,17 @@ TEST(HostRunTest, AScriptLineThatCannotBeParsedStopsTheRunBeforeItStarts) {
 
 TEST(HostRunTest, AHostOptionWithABadValueStopsTheRun) {
   const auto dir = FreshDir("bad_option");
-  const Run r = RunLector(dir, "--headless --adapter mda");
+  const RunResult r = RunLector(dir, "--headless --adapter mda");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("--adapter"), std::string::npos) << r.err;
 }
 
 TEST(HostRunTest, AUsedUpScriptEndsWithCode3AndWritesTheExitFiles) {
   const auto dir = FreshDir("script_end");
-  const Run r = RunLector(dir,
-                          "--script script.txt --adapter ega --snap-on-exit end.png "
-                          "--state-on-exit end.json",
-                          "wait 200\nsnap mid.png\n");
+  const RunResult r = RunLector(dir,
+                                "--script script.txt --adapter ega --snap-on-exit end.png "
+                                "--state-on-exit end.json",
+                                "wait 200\nsnap mid.png\n");
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_NE(r.err.find("script ended"), std::string::npos) << r.err;
   EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
@@ -40,7 +40,7 @@ TEST(HostRunTest, AUsedUpScriptEndsWithCode3AndWritesTheExitFiles) {
 
 TEST(HostRunTest, TheTextWrittenAfterGraphicsReachesTheTerminalInUtf8) {
   const auto dir = FreshDir("farewell");
-  const Run r = RunLector(dir, "--script script.txt --state-on-exit end.json", "key Esc\n");
+  const RunResult r = RunLector(dir, "--script script.txt --state-on-exit end.json", "key Esc\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "lector: fin de la demostración.\n");
   const std::string state = ReadFile(dir / "end.json");

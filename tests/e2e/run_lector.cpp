@@ -25,13 +25,14 @@ std::filesystem::path FreshDir(const std::string& name) {
   return dir;
 }
 
-Run RunLector(const std::filesystem::path& dir, const std::string& args,
-              const std::string& script) {
+RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
+                    const std::string& script) {
   if (!script.empty()) std::ofstream(dir / "script.txt") << script;
-  const std::string command = "cd '" + dir.string() + "' && '" LECTOR_BINARY_DIR
-                              "/src/app/lector/lector' " + args + " >out.txt 2>err.txt";
+  const std::string command = "cd '" + dir.string() +
+                              "' && '" LECTOR_BINARY_DIR "/src/app/lector/lector' " + args +
+                              " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
-  Run r;
+  RunResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.out = ReadFile(dir / "out.txt");
   r.err = ReadFile(dir / "err.txt");

@@ -6,15 +6,15 @@
 
 namespace lector::e2e {
 
-struct Run {
+struct RunResult {
   int exitCode = -1;
   std::string out;  // standard output
   std::string err;  // standard error
 };
 
 // Runs `lector ARGS` in `dir` with the script text written to dir/script.txt (when not empty).
-Run RunLector(const std::filesystem::path& dir, const std::string& args,
-              const std::string& script = "");
+RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
+                    const std::string& script = "");
 
 std::string ReadFile(const std::filesystem::path& file);
 

@@ -17,9 +17,9 @@ void DrawScene(Graph& g, int shift) {
   Bar(g, 0, 0, maxX, maxY);
   SetColor(g, colours);
   Rectangle(g, 0, 0, maxX, maxY);
-  SetTextStyle(g, TriplexFont, HorizDir, 4);
+  SetTextStyle(g, TriplexFont, HorizDir, 2);
   SetTextJustify(g, CenterText, TopText);
-  OutTextXY(g, maxX / 2, 8, "lector \x97 el PC de reserva");
+  OutTextXY(g, maxX / 2, 8, "lector: el PC de reserva");
   SetTextStyle(g, DefaultFont, HorizDir, 1);
   OutTextXY(g, maxX / 2, maxY - 12, "Esc: salir   otra tecla: colores");
   SetTextJustify(g, LeftText, TopText);
@@ -37,22 +37,29 @@ void DrawScene(Graph& g, int shift) {
   SetColor(g, colours > 1 ? 14 : 1);
   SetFillStyle(g, CloseDotFill, colours > 1 ? 12 : 1);
   FillEllipse(g, maxX / 4, maxY * 2 / 3, maxX / 8, maxY / 8);
-  const std::array<PointType, 4> star = {
-      {{maxX / 2, maxY / 2}, {maxX / 2 + 60, maxY * 5 / 6}, {maxX / 2 - 60, maxY * 5 / 6},
-       {maxX / 2, maxY / 2}}};
+  const std::array<PointType, 4> star = {{{maxX / 2, maxY / 2},
+                                          {maxX / 2 + 60, maxY * 5 / 6},
+                                          {maxX / 2 - 60, maxY * 5 / 6},
+                                          {maxX / 2, maxY / 2}}};
   SetFillStyle(g, InterleaveFill, colours > 1 ? 10 : 1);
   FillPoly(g, star);
   SetLineStyle(g, DottedLn, 0, ThickWidth);
   Circle(g, maxX * 3 / 4, maxY * 2 / 3, maxY / 7);
   SetLineStyle(g, SolidLn, 0, NormWidth);
   SetTextStyle(g, SmallFont, HorizDir, 5);
-  OutTextXY(g, maxX * 3 / 5, maxY / 2 - 10, "\xA8" "Qu\x82 tal? \xA1" "Espa\xA4" "a!");
+  OutTextXY(g, maxX * 3 / 5, maxY / 2 - 10,
+            "\xA8"
+            "Qu\x82 tal? \xA1"
+            "Espa\xA4"
+            "a!");
 }
 
 }  // namespace
 
 int DrawingDemo(Machine& m) {
   Graph& g = m.graph;
+  RegisterBGIfont(g, TriplexFont);
+  RegisterBGIfont(g, SmallFont);
   int driver = Detect, mode = 0;
   InitGraph(g, driver, mode, "");
   int shift = 0;
@@ -64,7 +71,6 @@ int DrawingDemo(Machine& m) {
     Rectangle(g, x, y, x + 30, y + 20);
     console::Delay(m, 15);
     Rectangle(g, x, y, x + 30, y + 20);
-    IdlePoint(m, IdleKind::input);  // the demonstration waits for a key while it moves
     if (m.endRequested) break;
     if (console::KeyPressed(m)) {
       const std::uint8_t key = console::ReadKey(m);
@@ -74,6 +80,8 @@ int DrawingDemo(Machine& m) {
       DrawScene(g, ++shift);
       SetWriteMode(g, XORPut);
       SetColor(g, GetMaxColor(g));
+    } else {
+      IdlePoint(m, IdleKind::input);  // the demonstration waits for a key while it moves
     }
     if (x + dx < 0 || x + 30 + dx > GetMaxX(g)) dx = -dx;
     if (y + dy < 0 || y + 20 + dy > GetMaxY(g)) dy = -dy;
