@@ -1,0 +1,164 @@
+// Parsing of the host options.
+#include "host/options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <functional>
+
+namespace lector::host {
+namespace {
+
+std::optional<long> ParseNumber(const std::string& s, int base) {
+  long v = 0;
+  const char* first = s.data();
+  const char* last = s.data() + s.size();
+  if (base == 16 && s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) first += 2;
+  const auto [end, ec] = std::from_chars(first, last, v, base);
+  if (ec != std::errc() || end != last || first == last) return std::nullopt;
+  return v;
+}
+
+std::optional<std::uint16_t> ParsePort(const std::string& s) {
+  const auto v = ParseNumber(s, 16);
+  if (!v || *v <= 0 || *v > 0xFFFF) return std::nullopt;
+  return static_cast<std::uint16_t>(*v);
+}
+
+std::optional<std::vector<std::uint16_t>> ParsePortList(const std::string& s) {
+  std::vector<std::uint16_t> ports;
+  if (s == "none") return ports;
+  std::size_t start = 0;
+  while (start <= s.size()) {
+    const std::size_t comma = s.find(',', start);
+    const auto port = ParsePort(s.substr(start, comma - start));
+    if (!port || ports.size() == 3) return std::nullopt;
+    ports.push_back(*port);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return ports;
+}
+
+std::optional<graph::Adapter> ParseAdapter(const std::string& s) {
+  if (s == "vga") return graph::Adapter::vga;
+  if (s == "ega") return graph::Adapter::ega;
+  if (s == "cga") return graph::Adapter::cga;
+  if (s == "hercules") return graph::Adapter::hercules;
+  if (s == "pc3270") return graph::Adapter::pc3270;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> ParseClock(const std::string& text) {
+  int h = 0, m = 0, s = 0;
+  char tail = 0;
+  if (text.size() != 8 || std::sscanf(text.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &tail) != 3)
+    return std::nullopt;
+  if (h > 23 || m > 59 || s > 59 || h < 0 || m < 0 || s < 0) return std::nullopt;
+  return ((h * 60LL + m) * 60 + s) * 1'000'000'000;
+}
+
+OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
+  OptionsResult r;
+  HostOptions& o = r.options;
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> valued = {
+      {"--book", [&](const std::string& v) { return o.book = v, true; }},
+      {"--adapter",
+       [&](const std::string& v) {
+         const auto a = ParseAdapter(v);
+         if (a) o.adapter = *a;
+         return a.has_value();
+       }},
+      {"--script", [&](const std::string& v) { return o.script = v, o.headless = true; }},
+      {"--clock",
+       [&](const std::string& v) {
+         const auto c = ParseClock(v);
+         if (c) o.clockNs = *c;
+         return c.has_value();
+       }},
+      {"--speed",
+       [&](const std::string& v) {
+         if (v != "period" && v != "max") return false;
+         o.speed = v == "max" ? Speed::max : Speed::period;
+         return true;
+       }},
+      {"--scale",
+       [&](const std::string& v) {
+         const auto n = ParseNumber(v, 10);
+         if (!n || *n < 1 || *n > 8) return false;
+         o.scale = static_cast<int>(*n);
+         return true;
+       }},
+      {"--lpt",
+       [&](const std::string& v) {
+         const auto ports = ParsePortList(v);
+         if (ports) o.lpt = *ports;
+         return ports.has_value();
+       }},
+      {"--sb",
+       [&](const std::string& v) {
+         if (v == "none") return o.soundBlaster.reset(), true;
+         const auto port = ParsePort(v);
+         if (port) o.soundBlaster = *port;
+         return port.has_value();
+       }},
+      {"--drive",
+       [&](const std::string& v) {
+         if (v.size() < 3 || v[1] != '=' || !std::isalpha(static_cast<unsigned char>(v[0])))
+           return false;
+         o.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])))] = v.substr(2);
+         return true;
+       }},
+      {"--printer", [&](const std::string& v) { return o.printer = v, true; }},
+      {"--snap-on-exit", [&](const std::string& v) { return o.snapOnExit = v, true; }},
+      {"--state-on-exit", [&](const std::string& v) { return o.stateOnExit = v, true; }},
+      {"--wav", [&](const std::string& v) { return o.wav = v, true; }},
+  };
+  const std::map<std::string, std::function<void()>> flags = {
+      {"--headless", [&] { o.headless = true; }},
+      {"--fullscreen", [&] { o.fullscreen = true; }},
+      {"--no-mouse", [&] { o.mouse = false; }},
+      {"--mono-text", [&] { o.monoText = true; }},
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.rfind("--", 0) != 0) {
+      o.programArguments.push_back(a);
+      continue;
+    }
+    std::string name = a, value;
+    bool inlineValue = false;
+    if (const auto eq = a.find('='); eq != std::string::npos) {
+      name = a.substr(0, eq);
+      value = a.substr(eq + 1);
+      inlineValue = true;
+    }
+    if (const auto f = flags.find(name); f != flags.end() && !inlineValue) {
+      f->second();
+      continue;
+    }
+    const auto s = valued.find(name);
+    if (s == valued.end()) {
+      r.error = "unknown option " + a;
+      return r;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) {
+        r.error = "option " + name + " needs a value";
+        return r;
+      }
+      value = args[++i];
+    }
+    if (!s->second(value)) {
+      r.error = "bad value for " + name + ": " + value;
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace lector::host

@@ -1,0 +1,46 @@
+// The host options of every program that runs on the stand-in PC: they start with "--"; every
+// other argument goes to the program's own parser untouched.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graph/graph.h"
+#include "platform/timing.h"
+
+namespace lector::host {
+
+struct HostOptions {
+  std::filesystem::path book = ".";
+  graph::Adapter adapter = graph::Adapter::vga;
+  bool headless = false;
+  std::filesystem::path script;
+  std::int64_t clockNs = 10LL * 3600 * 1'000'000'000;  // headless start of day: 10:00:00
+  Speed speed = Speed::period;
+  int scale = 2;
+  bool fullscreen = false;
+  std::vector<std::uint16_t> lpt{0x378};
+  std::optional<std::uint16_t> soundBlaster = 0x220;  // nothing: no Sound Blaster
+  bool mouse = true;
+  bool monoText = false;
+  std::map<char, std::filesystem::path> drives;
+  std::filesystem::path printer;
+  std::filesystem::path snapOnExit, stateOnExit, wav;
+  std::vector<std::string> programArguments;  // everything that is not a host option
+};
+
+struct OptionsResult {
+  HostOptions options;
+  std::string error;  // empty when the arguments were good
+};
+
+OptionsResult ParseHostOptions(const std::vector<std::string>& args);
+
+// Parses "HH:MM:SS" into nanoseconds since midnight.
+std::optional<std::int64_t> ParseClock(const std::string& text);
+
+}  // namespace lector::host

@@ -1,0 +1,104 @@
+// The host runner shared by every program of the project.
+#include "host/run.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "host/headless/headless_host.h"
+#include "host/host_stop.h"
+#include "host/options.h"
+#include "host/png_file.h"
+#include "host/sdl/window_host.h"
+#include "host/state_file.h"
+#include "platform/cp437.h"
+
+namespace lector::host {
+namespace {
+
+void SetUp(Machine& m, const HostOptions& o) {
+  m.graph.adapter = o.adapter;
+  m.timing.speed = o.speed;
+  m.dos.bookDirectory = o.book;
+  m.dos.drives = o.drives;
+  m.dos.printerSink = o.printer.empty() ? o.book / "lpt1.prn" : o.printer;
+  m.dos.parameters = o.programArguments;
+  m.bios.videoModeAtStart = o.monoText ? 7 : 3;
+  m.console.mode = m.bios.videoModeAtStart;
+  m.bios.printerPorts = o.lpt;
+  m.mouse.installed = o.mouse;
+}
+
+// The text written since the program last left graphics, for the terminal.
+std::string TerminalText(const Machine& m) {
+  std::string bytes;
+  for (char c : m.console.transcript)
+    if (c != '\r') bytes += c;
+  std::string out;
+  for (char c : bytes) out += c == '\n' ? std::string("\n") : Cp437ToUtf8(std::string(1, c));
+  return out;
+}
+
+}  // namespace
+
+int RunHosted(const std::vector<std::string>& args, const Program& program) {
+  const OptionsResult parsed = ParseHostOptions(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "lector: " << parsed.error << "\n";
+    return 2;
+  }
+  const HostOptions& o = parsed.options;
+
+  Machine m;
+  SetUp(m, o);
+  std::unique_ptr<HeadlessHost> headless;
+  std::unique_ptr<WindowHost> window;
+  if (o.headless) {
+    std::vector<ScriptEvent> events;
+    if (!o.script.empty()) {
+      std::ifstream in(o.script, std::ios::binary);
+      std::stringstream source;
+      source << in.rdbuf();
+      if (!in) {
+        std::cerr << "lector: cannot read script " << o.script.string() << "\n";
+        return 2;
+      }
+      ScriptResult script = ParseScript(source.str());
+      if (!script.error.empty()) {
+        std::cerr << "lector: script " << o.script.string() << ":" << script.error << "\n";
+        return 2;
+      }
+      events = std::move(script.events);
+    }
+    headless = std::make_unique<HeadlessHost>(std::move(events), o.clockNs);
+    m.host = headless.get();
+  } else {
+    window = std::make_unique<WindowHost>(o);
+    std::string error;
+    if (!window->Open(m, error)) {
+      std::cerr << "lector: " << error << " (use --headless to run without a display)\n";
+      return 1;
+    }
+    m.host = window.get();
+  }
+
+  int code = 0;
+  try {
+    code = program(m);
+  } catch (const HostStop& stop) {
+    code = stop.exitCode;
+    if (!stop.message.empty()) std::cerr << stop.message << "\n";
+  }
+  m.timing.sync = nullptr;
+  if (headless)
+    for (const auto& w : headless->warnings()) std::cerr << "lector: script " << w << "\n";
+  if (!o.snapOnExit.empty() && !WritePng(o.snapOnExit, ScreenImage(m)))
+    std::cerr << "lector: cannot write " << o.snapOnExit.string() << "\n";
+  if (!o.stateOnExit.empty() && !WriteStateFile(o.stateOnExit, m))
+    std::cerr << "lector: cannot write " << o.stateOnExit.string() << "\n";
+  std::cout << TerminalText(m) << std::flush;
+  return code;
+}
+
+}  // namespace lector::host

@@ -1,0 +1,241 @@
+// The SDL2 window: presentation, pacing against real time, keyboard and pointer input.
+#include "host/sdl/window_host.h"
+
+#include <algorithm>
+#include <ctime>
+#include <thread>
+
+#include "host/host_stop.h"
+#include "host/screen_image.h"
+#include "platform/cp437.h"
+#include "platform/machine.h"
+
+namespace lector::host {
+namespace {
+
+constexpr std::int64_t kSyncStepNs = 1'000'000;    // how often machine time is checked
+constexpr std::int64_t kMaxBehindNs = 50'000'000;  // lag forgiven rather than caught up
+constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
+
+// The script name of a key that produces no text, or "" for keys the reader does not use.
+std::string KeyName(const SDL_Keysym& k) {
+  const bool shift = k.mod & KMOD_SHIFT;
+  const bool ctrl = k.mod & KMOD_CTRL;
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10)
+    return (shift ? "ShiftF" : "F") + std::to_string(k.sym - SDLK_F1 + 1);
+  switch (k.sym) {
+    case SDLK_ESCAPE:
+      return "Esc";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "Enter";
+    case SDLK_BACKSPACE:
+      return "Backspace";
+    case SDLK_TAB:
+      return shift ? "ShiftTab" : "Tab";
+    case SDLK_UP:
+      return "Up";
+    case SDLK_DOWN:
+      return "Down";
+    case SDLK_LEFT:
+      return ctrl ? "CtrlLeft" : "Left";
+    case SDLK_RIGHT:
+      return ctrl ? "CtrlRight" : "Right";
+    case SDLK_HOME:
+      return ctrl ? "CtrlHome" : "Home";
+    case SDLK_END:
+      return ctrl ? "CtrlEnd" : "End";
+    case SDLK_PAGEUP:
+      return "PgUp";
+    case SDLK_PAGEDOWN:
+      return "PgDn";
+    case SDLK_INSERT:
+      return "Ins";
+    case SDLK_DELETE:
+      return "Del";
+    case SDLK_y:
+      return ctrl ? "CtrlY" : "";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+WindowHost::WindowHost(const HostOptions& options) : options_(options) {}
+
+WindowHost::~WindowHost() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_ || renderer_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowHost::Open(Machine& m, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  const graph::ModeInfo mode = graph::DetectedMode(options_.adapter);
+  const int width = mode.width * options_.scale;
+  const int height = mode.width * 3 / 4 * options_.scale;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("lector", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
+  renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_StartTextInput();
+  realStart_ = RealClock::now();
+  lastPresent_ = realStart_ - kFrameInterval;
+  machineStart_ = m.timing.now;
+  m.timing.nextSync = m.timing.now + kSyncStepNs;
+  m.timing.sync = [this, &m] { Sync(m); };
+  return true;
+}
+
+HostTime WindowHost::Clock(const Machine&) const {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  HostTime h;
+  h.year = local.tm_year + 1900;
+  h.month = local.tm_mon + 1;
+  h.day = local.tm_mday;
+  const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch() %
+                                                                        std::chrono::seconds(1))
+                       .count();
+  h.nsOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000'000 + sub;
+  return h;
+}
+
+SDL_Rect WindowHost::Destination() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // The emulated screen fills a 4:3 area, as a CRT showed every mode.
+  SDL_Rect r{0, 0, w, w * 3 / 4};
+  if (r.h > h) r = {0, 0, h * 4 / 3, h};
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+void WindowHost::Present(const Machine& m) {
+  const RgbImage image = ScreenImage(m);
+  if (!texture_ || textureWidth_ != image.width || textureHeight_ != image.height) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                 image.width, image.height);
+    textureWidth_ = image.width;
+    textureHeight_ = image.height;
+  }
+  SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 3);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect dst = Destination();
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  lastPresent_ = RealClock::now();
+}
+
+void WindowHost::Sync(Machine& m) {
+  m.timing.nextSync = m.timing.now + kSyncStepNs;
+  const auto real =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() - realStart_).count();
+  const std::int64_t ahead = (m.timing.now - machineStart_) - real;
+  if (ahead < -kMaxBehindNs) machineStart_ += -ahead - kMaxBehindNs;
+  if (ahead <= 0) return;
+  if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+  std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
+}
+
+WindowHost::Mapping WindowHost::ScreenMapping(const Machine& m) const {
+  Mapping map;
+  map.dst = Destination();
+  map.width = m.graph.active ? m.graph.info.width : textureWidth_;
+  map.height = m.graph.active ? m.graph.info.height : textureHeight_;
+  SDL_GetRendererOutputSize(renderer_, &map.outW, &map.outH);
+  SDL_GetWindowSize(window_, &map.winW, &map.winH);
+  return map;
+}
+
+void WindowHost::PointerTo(Machine& m, int windowX, int windowY) {
+  const Mapping map = ScreenMapping(m);
+  if (map.dst.w <= 0 || map.dst.h <= 0 || map.winW <= 0 || map.winH <= 0) return;
+  // Window coordinates → renderer pixels (high-density displays) → emulated screen pixels.
+  const int px = windowX * map.outW / map.winW;
+  const int py = windowY * map.outH / map.winH;
+  m.mouse.x = std::clamp((px - map.dst.x) * map.width / map.dst.w, 0, std::max(map.width - 1, 0));
+  m.mouse.y = std::clamp((py - map.dst.y) * map.height / map.dst.h, 0, std::max(map.height - 1, 0));
+}
+
+void WindowHost::WarpPointer(const Machine& m) {
+  const Mapping map = ScreenMapping(m);
+  if (map.width <= 0 || map.height <= 0 || map.outW <= 0 || map.outH <= 0) return;
+  const int px = map.dst.x + m.mouse.x * map.dst.w / map.width;
+  const int py = map.dst.y + m.mouse.y * map.dst.h / map.height;
+  SDL_WarpMouseInWindow(window_, px * map.winW / map.outW, py * map.winH / map.outH);
+}
+
+void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
+  if (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT)) {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  const std::string name = KeyName(k.keysym);
+  if (name.empty()) return;
+  if (const auto key = console::KeyByName(name)) console::PushKey(m.console, *key);
+}
+
+void WindowHost::PumpEvents(Machine& m) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        m.endRequested = true;
+        if (++closeRequests_ > 1) throw HostStop{0, ""};
+        break;
+      case SDL_KEYDOWN:
+        KeyDown(m, e.key);
+        break;
+      case SDL_TEXTINPUT:
+        for (char c : Utf8ToCp437(e.text.text))
+          console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
+        break;
+      case SDL_MOUSEMOTION:
+        PointerTo(m, e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        PointerTo(m, e.button.x, e.button.y);
+        const int bit = e.button.button == SDL_BUTTON_LEFT    ? 1
+                        : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                              : 0;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          m.mouse.buttons |= bit;
+        else
+          m.mouse.buttons &= ~bit;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void WindowHost::Idle(Machine& m, IdleKind) {
+  PumpEvents(m);
+  if (m.mouse.moveRequested) {
+    m.mouse.moveRequested = false;
+    WarpPointer(m);
+  }
+  if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+}
+
+}  // namespace lector::host

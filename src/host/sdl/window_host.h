@@ -1,0 +1,65 @@
+// The window host: the stand-in PC in an SDL2 window, in real time.
+//
+// Model: the program draws into the machine's framebuffer; the host shows it scaled by an
+// integer factor with the adapter's aspect ratio corrected to 4:3 (Alt+Enter toggles full
+// screen). Whenever machine time runs ahead of real time the host sleeps until real time has
+// caught up, presenting a frame first (at most 60 a second), so that reveals and wipes are seen
+// and no loop spins a host CPU. Keys, the pointer and the window's close button are read at idle
+// points: keys become BIOS keystrokes, the pointer becomes the mouse driver's position in screen
+// pixels of the emulated mode. Closing the window asks the program to end; closing it a second
+// time ends the run at once.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "host/options.h"
+#include "platform/host_port.h"
+
+namespace lector::host {
+
+class WindowHost final : public HostPort {
+ public:
+  explicit WindowHost(const HostOptions& options);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  // Opens the window; false with the reason in `error` when there is no display.
+  bool Open(Machine& m, std::string& error);
+  void Idle(Machine& m, IdleKind kind) override;
+  HostTime Clock(const Machine& m) const override;
+
+ private:
+  using RealClock = std::chrono::steady_clock;
+
+  void Sync(Machine& m);
+  void Present(const Machine& m);
+  void PumpEvents(Machine& m);
+  void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
+  void PointerTo(Machine& m, int windowX, int windowY);
+  void WarpPointer(const Machine& m);
+  SDL_Rect Destination() const;
+  // How window coordinates, renderer pixels and emulated screen pixels relate.
+  struct Mapping {
+    SDL_Rect dst{};             // the emulated screen in renderer pixels
+    int width = 0, height = 0;  // the emulated screen in its own pixels
+    int outW = 0, outH = 0, winW = 0, winH = 0;
+  };
+  Mapping ScreenMapping(const Machine& m) const;
+
+  HostOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  RealClock::time_point realStart_;
+  std::int64_t machineStart_ = 0;
+  RealClock::time_point lastPresent_;
+  int closeRequests_ = 0;
+};
+
+}  // namespace lector::host

@@ -1,0 +1,52 @@
+// The hosts seen from the user's side: lector headless under a script.
+#include <gtest/gtest.h>
+
+#include "run_lector.h"
+
+namespace lector::e2e {
+namespace {
+
+TEST(HostRunTest, AScriptLineThatCannotBeParsedStopsTheRunBeforeItStarts) {
+  const auto dir = FreshDir("bad_script");
+  const RunResult r =
+      RunLector(dir, "--script script.txt --snap-on-exit end.png", "key Esc\nwait soon\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("script.txt:2:"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
+}
+
+TEST(HostRunTest, AHostOptionWithABadValueStopsTheRun) {
+  const auto dir = FreshDir("bad_option");
+  const RunResult r = RunLector(dir, "--headless --adapter mda");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("--adapter"), std::string::npos) << r.err;
+}
+
+TEST(HostRunTest, AUsedUpScriptEndsWithCode3AndWritesTheExitFiles) {
+  const auto dir = FreshDir("script_end");
+  const RunResult r = RunLector(dir,
+                                "--script script.txt --adapter ega --snap-on-exit end.png "
+                                "--state-on-exit end.json",
+                                "wait 200\nsnap mid.png\n");
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.err.find("script ended"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "mid.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "end.png"));
+  const std::string state = ReadFile(dir / "end.json");
+  EXPECT_NE(state.find("\"graphDriver\": 3"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"maxY\": 349"), std::string::npos);
+  EXPECT_NE(state.find("\"textMode\": false"), std::string::npos);
+}
+
+TEST(HostRunTest, TheTextWrittenAfterGraphicsReachesTheTerminalInUtf8) {
+  const auto dir = FreshDir("farewell");
+  const RunResult r = RunLector(dir, "--script script.txt --state-on-exit end.json", "key Esc\n");
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "lector: fin de la demostración.\n");
+  const std::string state = ReadFile(dir / "end.json");
+  EXPECT_NE(state.find("\"textMode\": true"), std::string::npos) << state;
+  EXPECT_NE(state.find("fin de la demostración."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lector::e2e

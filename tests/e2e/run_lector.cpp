@@ -1,0 +1,42 @@
+// Running lector in a child process.
+#include "run_lector.h"
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace lector::e2e {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::filesystem::path FreshDir(const std::string& name) {
+  const auto dir = std::filesystem::path(testing::TempDir()) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
+                    const std::string& script) {
+  if (!script.empty()) std::ofstream(dir / "script.txt") << script;
+  const std::string command = "cd '" + dir.string() +
+                              "' && '" LECTOR_BINARY_DIR "/src/app/lector/lector' " + args +
+                              " >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  RunResult r;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = ReadFile(dir / "out.txt");
+  r.err = ReadFile(dir / "err.txt");
+  return r;
+}
+
+}  // namespace lector::e2e

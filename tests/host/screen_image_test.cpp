@@ -1,0 +1,69 @@
+// Snapshots show the framebuffer through the palette registers and the DAC, and the text screen
+// when graphics is not active.
+#include <gtest/gtest.h>
+
+#include "host/screen_image.h"
+#include "platform/machine.h"
+
+namespace lector::host {
+namespace {
+
+std::array<int, 3> PixelAt(const RgbImage& img, int x, int y) {
+  const std::size_t o = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
+                         static_cast<std::size_t>(x)) *
+                        3;
+  return {img.rgb[o], img.rgb[o + 1], img.rgb[o + 2]};
+}
+
+void Enter(Machine& m, graph::Adapter adapter) {
+  m.graph.adapter = adapter;
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(m.graph, driver, mode, "");
+}
+
+TEST(ScreenImageTest, PaletteRegisterAndDacChangesShowInTheSnapshot) {
+  Machine m;
+  Enter(m, graph::Adapter::vga);
+  graph::PutPixel(m.graph, 0, 0, 3);
+  EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{0, 170, 170}));
+  graph::SetRGBPalette(m.graph, 3, 63, 0, 0);  // register 3 selects DAC 3 by default
+  EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{255, 0, 0}));
+  graph::SetPalette(m.graph, 3, 57);  // now DAC 57, the EGA default light blue
+  EXPECT_EQ(PixelAt(ScreenImage(m), 0, 0), (std::array<int, 3>{85, 85, 255}));
+
+  Machine ega;
+  Enter(ega, graph::Adapter::ega);
+  graph::PutPixel(ega.graph, 1, 1, 2);
+  graph::SetRGBPalette(ega.graph, 2, 63, 63, 63);  // no DAC on the EGA
+  EXPECT_EQ(PixelAt(ScreenImage(ega), 1, 1), (std::array<int, 3>{0, 170, 0}));
+  graph::SetPalette(ega.graph, 2, 0x24);  // rgbRGB: r and R = full red
+  EXPECT_EQ(PixelAt(ScreenImage(ega), 1, 1), (std::array<int, 3>{255, 0, 0}));
+}
+
+TEST(ScreenImageTest, TwoColourModesShowBlackAndWhite) {
+  Machine m;
+  Enter(m, graph::Adapter::hercules);
+  graph::PutPixel(m.graph, 719, 347, 1);
+  const RgbImage img = ScreenImage(m);
+  EXPECT_EQ(img.width, 720);
+  EXPECT_EQ(img.height, 348);
+  EXPECT_EQ(PixelAt(img, 719, 347), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(PixelAt(img, 0, 0), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST(ScreenImageTest, TheTextScreenShowsItsCellsInTheirColours) {
+  Machine m;
+  m.console.memory[0] = 0xDB;  // a full block
+  m.console.memory[1] = 0x1E;  // yellow on blue
+  m.console.memory[2] = 'x';
+  m.console.memory[3] = 0x1E;
+  const RgbImage img = ScreenImage(m);
+  EXPECT_EQ(img.width, 640);
+  EXPECT_EQ(img.height, 400);
+  EXPECT_EQ(PixelAt(img, 4, 8), (std::array<int, 3>{255, 255, 85}));
+  EXPECT_EQ(PixelAt(img, 8, 0), (std::array<int, 3>{0, 0, 170}));  // background above the x
+  EXPECT_EQ(console::TextScreenLine(m.console, 0), "\xDBx");
+}
+
+}  // namespace
+}  // namespace lector::host
