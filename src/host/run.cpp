@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/headless/headless_host.h"
+#include "host/headless/wav_file.h"
 #include "host/host_stop.h"
 #include "host/options.h"
 #include "host/png_file.h"
@@ -97,6 +98,8 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
     std::cerr << "lector: cannot write " << o.snapOnExit.string() << "\n";
   if (!o.stateOnExit.empty() && !WriteStateFile(o.stateOnExit, m))
     std::cerr << "lector: cannot write " << o.stateOnExit.string() << "\n";
+  if (headless && !o.wav.empty() && !WriteSpeakerWav(o.wav, m))
+    std::cerr << "lector: cannot write " << o.wav.string() << "\n";
   std::cout << TerminalText(m) << std::flush;
   return code;
 }

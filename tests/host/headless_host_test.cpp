@@ -32,6 +32,19 @@ TEST(HeadlessHostTest, DeliversOneInputEventPerIdlePoint) {
   EXPECT_EQ(m.mouse.y, 4);
 }
 
+TEST(HeadlessHostTest, NothingArrivesWhileTheProgramDraws) {
+  Machine m;
+  HeadlessHost host(Parse("key a\n"), 0);
+  m.host = &host;
+  m.graph.adapter = graph::Adapter::vga;
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(m.graph, driver, mode, "");
+  for (int i = 0; i < 200; ++i) graph::Bar(m.graph, 0, 0, 639, 479);  // a second of drawing
+  EXPECT_TRUE(m.console.keyboard.empty());
+  IdlePoint(m, IdleKind::pause);
+  EXPECT_EQ(m.console.keyboard.size(), 1u);
+}
+
 TEST(HeadlessHostTest, AWaitEndsExactlyAfterItsTimeAtAnInputWait) {
   Machine m;
   HeadlessHost host(Parse("wait 1500\nkey x\n"), 0);

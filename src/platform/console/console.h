@@ -46,7 +46,9 @@ struct Keystroke {
 
 struct Tone {
   int hz = 0;
-  std::int64_t ms = 0;
+  std::int64_t ms = 0;       // length in machine milliseconds, rounded
+  std::int64_t startNs = 0;  // machine time when it started
+  std::int64_t endNs = 0;    // machine time when it stopped
 };
 
 // A cleared screen: blanks in light grey on black, as the machine starts.

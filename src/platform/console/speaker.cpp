@@ -13,7 +13,8 @@ constexpr std::int64_t kMsNs = 1'000'000;
 void EndTone(Machine& m) {
   Console& c = m.console;
   if (c.speakerHz == 0) return;
-  c.tones.push_back({c.speakerHz, (m.timing.now - c.speakerSince + kMsNs / 2) / kMsNs});
+  c.tones.push_back({c.speakerHz, (m.timing.now - c.speakerSince + kMsNs / 2) / kMsNs,
+                     c.speakerSince, m.timing.now});
   c.speakerHz = 0;
 }
 
