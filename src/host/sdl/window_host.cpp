@@ -148,7 +148,8 @@ void WindowHost::Sync(Machine& m) {
   const auto real =
       std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() - realStart_).count();
   const std::int64_t ahead = (m.timing.now - machineStart_) - real;
-  if (ahead < -kMaxBehindNs) machineStart_ += -ahead - kMaxBehindNs;
+  // A machine that fell far behind (slow drawing) is not allowed to race to catch up later.
+  if (ahead < -kMaxBehindNs) machineStart_ -= -ahead - kMaxBehindNs;
   if (ahead <= 0) return;
   if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
   std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
