@@ -13,7 +13,7 @@ setup:
 run: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target lector
-	build/release/src/app/lector
+	build/release/src/app/lector/lector
 
 test: setup
 	cmake --preset asan >/dev/null
