@@ -1,0 +1,16 @@
+// Halt and run-time errors.
+#include "shell/halt.h"
+
+#include <utility>
+
+namespace lector {
+
+void Halt(int exitCode) {
+  throw HaltRequest{exitCode};
+}
+
+void RunError(int code, std::string reason) {
+  throw RunTimeError{code, std::move(reason)};
+}
+
+}  // namespace lector

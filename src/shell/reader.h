@@ -1,0 +1,39 @@
+// The reader's whole state for one run, on the machine it runs on. Every operation of the reader
+// takes the `Reader` first; tests build one on a headless machine and a small book.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "pictures/colour_sets.h"
+#include "platform/machine.h"
+#include "render/text_style_state.h"
+#include "shell/reader_state.h"
+#include "tools/notes_index.h"
+#include "tools/search_state.h"
+
+namespace lector {
+
+struct Reader;
+
+// The question bar: shows the text (code page 437) and returns the key answered.
+using AskKeyFunction = std::function<std::uint8_t(Reader&, std::string_view)>;
+
+struct Reader {
+  explicit Reader(Machine& m) : machine(m) {}
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  Machine& machine;
+  ScreenMetrics screen;
+  ColourScheme colours;
+  ReaderState state;
+  VgaColourSets colourSets;
+  TextStyleState text;
+  SearchState search;
+  NotesIndex notesIndex;
+  AskKeyFunction askKey;  // the shell installs its AskKey
+};
+
+}  // namespace lector
