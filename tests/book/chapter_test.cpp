@@ -244,3 +244,25 @@ TEST_F(ChapterTest, RefusesChunksBeyondTheFileAndOverlongCompressedChunks) {
 
 }  // namespace
 }  // namespace lector::test
+
+namespace lector::test {
+namespace {
+
+TEST(BusyClock, DrawnTwiceLeavesTheScreenAsItWas) {
+  Machine m;
+  Reader r(m);
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(m.graph, driver, mode, "");
+  graph::SetColor(m.graph, 4);
+  const auto before = m.graph.pixels;
+  BusyClock(r, 100, 100);
+  EXPECT_EQ(graph::GetPixel(m.graph, 100, 100), 15);
+  EXPECT_EQ(graph::GetPixel(m.graph, 108, 104), 15);
+  EXPECT_EQ(graph::GetColor(m.graph), 4);
+  EXPECT_EQ(m.graph.writeMode, graph::CopyPut);
+  BusyClock(r, 100, 100);
+  EXPECT_EQ(m.graph.pixels, before);
+}
+
+}  // namespace
+}  // namespace lector::test
