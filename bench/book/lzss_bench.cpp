@@ -68,7 +68,7 @@ void BM_LzssDecodeChapter(benchmark::State& state) {
     benchmark::DoNotOptimize(r.produced);
     if (r.produced != text.size()) state.SkipWithError("decoded length differs");
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
   state.counters["compressedBytes"] = static_cast<double>(stream.size());
 }
 BENCHMARK(BM_LzssDecodeChapter)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -32,7 +32,7 @@ struct SettingsTest : ::testing::Test {
     LoadMessageArea(reader);
   }
   static unsigned WordAt(const Bytes& b, std::size_t word) {
-    return b[2 * word] | b[2 * word + 1] << 8;
+    return static_cast<unsigned>(b[2 * word] | b[2 * word + 1] << 8);
   }
   static void SetWord(Bytes& b, std::size_t word, unsigned v) {
     b[2 * word] = static_cast<std::uint8_t>(v);
