@@ -6,9 +6,13 @@
 #include <functional>
 #include <string_view>
 
+#include "book/book_directory.h"
+#include "book/chapter.h"
+#include "book/messages.h"
 #include "pictures/colour_sets.h"
 #include "platform/machine.h"
 #include "render/text_style_state.h"
+#include "shell/protected_texts.h"
 #include "shell/reader_state.h"
 #include "tools/notes_index.h"
 #include "tools/search_state.h"
@@ -33,6 +37,11 @@ struct Reader {
   TextStyleState text;
   SearchState search;
   NotesIndex notesIndex;
+  BookDirectory directory;
+  ChapterBuffer chapter;
+  MessageArea messages;
+  dos::File bookFile;  // opened by OpenBookFile
+  ProtectedTexts protectedTexts = RestoreProtectedTexts();
   AskKeyFunction askKey;  // the shell installs its AskKey
 };
 

@@ -76,6 +76,13 @@ bool WindowHost::Open(Machine& m, std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  // Without a display SDL falls back to drivers that show nothing; a window there is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "cannot open a window: no display";
+    return false;
+  }
   const graph::ModeInfo mode = graph::DetectedMode(options_.adapter);
   const int width = mode.width * options_.scale;
   const int height = mode.width * 3 / 4 * options_.scale;
