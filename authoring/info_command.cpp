@@ -1,0 +1,158 @@
+// cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]: the book read
+// by the reader's own code, on a machine without a host, so that what it shows is what the reader
+// loads.
+#include <charconv>
+#include <optional>
+
+#include "authoring/authoring_error.h"
+#include "authoring/book_info.h"
+#include "authoring/files.h"
+#include "authoring/tool_commands.h"
+#include "book/book_directory.h"
+#include "book/chapter.h"
+#include "book/messages.h"
+#include "platform/cp437.h"
+#include "shell/halt.h"
+#include "shell/reader.h"
+
+namespace lector {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]\n"
+    "  BOOK               the book directory (15.cpz and its chapter files)\n"
+    "  (no option)        a summary: directory tables, sections, messages, pictures\n"
+    "  --json             the summary as one JSON object\n"
+    "  --message N        message N in UTF-8; with --chapter C, chapter C's messages loaded\n"
+    "  --page N           the bytes of page N with the text key added, raw\n"
+    "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
+    "  --picture N FILE   the stored bytes of picture N's record (PNG export comes with the\n"
+    "                     pictures)\n";
+
+struct InfoOptions {
+  std::string book;
+  bool json = false;
+  std::optional<int> message;
+  std::optional<int> page;
+  std::optional<int> chapter;
+  std::optional<int> picture;
+  std::string pictureFile;
+};
+
+std::optional<int> Number(const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
+  InfoOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--json") {
+      o.json = true;
+    } else if ((a == "--message" || a == "--page" || a == "--chapter") && hasValue) {
+      const std::optional<int> n = Number(args[++i]);
+      if (!n) return std::nullopt;
+      (a == "--message" ? o.message : a == "--page" ? o.page : o.chapter) = n;
+    } else if (a == "--picture" && i + 2 < args.size()) {
+      o.picture = Number(args[++i]);
+      o.pictureFile = args[++i];
+      if (!o.picture) return std::nullopt;
+    } else if (!a.starts_with("--") && o.book.empty()) {
+      o.book = a;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
+  return o;
+}
+
+std::uint8_t KeyOfPage(const Reader& r, std::int16_t page) {
+  return r.directory.chapterKeyTable[static_cast<std::size_t>(ChapterOfPage(r, page))];
+}
+
+void WriteKeyed(std::ostream& out, const Reader& r, std::size_t from, std::size_t to,
+                std::uint8_t key) {
+  for (std::size_t i = from; i < to && i < r.chapter.bytes.size(); ++i)
+    out.put(static_cast<char>(DecodedByte(r.chapter, i, key)));
+}
+
+// The page the reader shows first of chapter c: its first page (chapter 1 starts at −2, chapter 0
+// holds no pages and is reached through any page below −2).
+std::int16_t FirstPageOfChapter(const Reader& r, int c) {
+  if (c == 0) return -500;
+  if (c < 0 || c > r.directory.chapterCount)
+    throw AuthoringError("the book has no chapter " + std::to_string(c));
+  return r.directory.chapterFirstPage[static_cast<std::size_t>(c)];
+}
+
+void ShowPicture(const InfoOptions& o) {
+  const Bytes file = ReadWholeFile(std::filesystem::path(o.book) / std::string(kBookFileName));
+  const BookContainer book = ReadBookContainer(file);
+  const auto chunk = static_cast<std::size_t>(*o.picture);
+  if (*o.picture < 1 || chunk >= book.pictureChunks.size())
+    throw AuthoringError("the book has no picture " + std::to_string(*o.picture));
+  WriteWholeFile(o.pictureFile, book.pictureChunks[chunk]);
+}
+
+void RunInfo(const InfoOptions& o, std::ostream& out) {
+  if (o.picture) {
+    ShowPicture(o);
+    return;
+  }
+  Machine machine;
+  machine.dos.bookDirectory = o.book;
+  Reader r(machine);
+  r.state.programDirectory = "C:\\";
+  r.askKey = [](Reader&, std::string_view) -> std::uint8_t { return 'N'; };
+  LoadBookDirectory(r);
+  LoadMessageArea(r);
+  if (o.page) {
+    const auto page = static_cast<std::int16_t>(*o.page);
+    r.state.currentPage = page;
+    const PageBounds b = GoToPage(r, page);
+    WriteKeyed(out, r, b.pageStart, b.pageEnd, KeyOfPage(r, page));
+    return;
+  }
+  if (o.chapter) {
+    const std::int16_t page = FirstPageOfChapter(r, *o.chapter);
+    r.state.currentPage = page;
+    GoToPage(r, page);
+    if (!o.message) WriteKeyed(out, r, 0, r.chapter.size, KeyOfPage(r, page));
+  }
+  if (o.message) {
+    out << Cp437ToUtf8(GetMessage(r, *o.message)) << '\n';
+  } else if (!o.chapter) {
+    out << (o.json ? BookJson(r) : BookSummary(r));
+  }
+}
+
+}  // namespace
+
+int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const std::optional<InfoOptions> options = ParseInfoOptions(args);
+  if (!options) {
+    err << kUsage;
+    return 2;
+  }
+  try {
+    RunInfo(*options, out);
+  } catch (const RunTimeError& e) {
+    err << "cpzinfo: the reader stops with run-time error " << e.code << ": " << e.reason << '\n';
+    return 1;
+  } catch (const HaltRequest& h) {
+    err << "cpzinfo: a file of the book cannot be opened (the reader exits with code " << h.exitCode
+        << ")\n";
+    return 1;
+  } catch (const std::exception& e) {
+    err << "cpzinfo: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace lector

@@ -1,0 +1,16 @@
+// The command lines of cpzbuild, cpzdump and cpzinfo: each takes the arguments after the program
+// name, writes its output and diagnostics to the given streams and returns the exit code (0 done,
+// 1 failed, 2 bad usage).
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace lector {
+
+int RunCpzbuild(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunCpzdump(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace lector
