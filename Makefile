@@ -12,8 +12,8 @@ setup:
 
 run: setup
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target lector
-	build/release/src/app/lector/lector
+	cmake --build --preset release -j $(JOBS) --target lector demo_book
+	build/release/src/app/lector/lector --book build/release/demo/book
 
 test: setup
 	cmake --preset asan >/dev/null

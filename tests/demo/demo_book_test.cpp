@@ -63,7 +63,7 @@ std::string JsonArray(const std::string& json, const std::string& key) {
 
 TEST(DemoBook, HasTheChaptersAndPagesOfTheManual) {
   const std::string json = RunInfo("--json");
-  EXPECT_EQ(JsonNumber(json, "code"), 15);
+  EXPECT_NE(json.find("\"code\": \"15\""), std::string::npos) << json;
   EXPECT_GE(JsonNumber(json, "chapterCount"), 4);
   EXPECT_GE(JsonNumber(json, "lastPage"), 40);
   const std::string compressed = JsonArray(json, "compressed");
@@ -99,6 +99,15 @@ TEST(DemoBook, TheIndexRunLiesBetweenItsMarkers) {
               std::string::npos)
         << "index entry " << number << " names no page";
   }
+}
+
+TEST(DemoBook, DumpedAndRebuiltGivesTheSameBytes) {
+  const std::string dir = testing::TempDir() + "demo_round_trip";
+  const std::string command = "rm -rf '" + dir + "' && '" + LECTOR_CPZDUMP + "' '" +
+                              LECTOR_DEMO_BOOK + "' '" + dir + "/src' && '" + LECTOR_CPZBUILD +
+                              "' '" + dir + "/src' '" + dir + "/book' && cmp '" +
+                              LECTOR_DEMO_BOOK + "/15.cpz' '" + dir + "/book/15.cpz'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 }  // namespace
