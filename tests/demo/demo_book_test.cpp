@@ -101,6 +101,21 @@ TEST(DemoBook, TheIndexRunLiesBetweenItsMarkers) {
   }
 }
 
+TEST(DemoBook, PagesAreTheLoadedChapterCutAtItsPageIndex) {
+  // Pages -2 .. 7 make up chapter 1: one after the other they give the start of the chapter
+  // as the reader loads it, each ending with its page-end line.
+  const std::string chapter = RunInfo("--chapter 1");
+  std::string pages;
+  for (int page = -2; page <= 7; ++page) {
+    const std::string bytes = RunInfo("--page " + std::to_string(page));
+    EXPECT_NE(bytes.rfind("\xDD"), std::string::npos) << "page " << page;
+    pages += bytes;
+  }
+  ASSERT_GE(chapter.size(), pages.size());
+  EXPECT_EQ(chapter.substr(0, pages.size()), pages);
+  EXPECT_EQ(static_cast<unsigned char>(chapter[pages.size()]), 0xC9);  // the end of the text
+}
+
 TEST(DemoBook, DumpedAndRebuiltGivesTheSameBytes) {
   const std::string dir = testing::TempDir() + "demo_round_trip";
   const std::string command = "rm -rf '" + dir + "' && '" + LECTOR_CPZDUMP + "' '" +
