@@ -33,6 +33,14 @@ Repeat RepeatOfWeight(int weight) {
 constexpr int kFirstFactor = 50;
 constexpr int kLastFactor = 1300;
 
+// Sets the user size; false when the library refuses it (a factor beyond its range), so that
+// the search keeps the last size that took effect instead of counting on without effect.
+bool SetUserSize(graph::Graph& g, int mx, int my) {
+  graph::GraphResult(g);
+  graph::SetUserCharSize(g, mx, 100, my, 100);
+  return graph::GraphResult(g) == graph::grOk;
+}
+
 }  // namespace
 
 void FitTextInBox(Reader& reader, std::string_view text, int weight, int font, int x1, int x2,
@@ -42,13 +50,13 @@ void FitTextInBox(Reader& reader, std::string_view text, int weight, int font, i
   SelectTextStyle(reader, font);
   if (weight <= 100) {
     int mx = kFirstFactor;
-    graph::SetUserCharSize(g, mx, 100, 100, 100);
-    while (graph::TextWidth(g, text) < x2 - x1 && mx < kLastFactor)
-      graph::SetUserCharSize(g, ++mx, 100, 100, 100);
+    SetUserSize(g, mx, 100);
+    while (graph::TextWidth(g, text) < x2 - x1 && mx < kLastFactor && SetUserSize(g, mx + 1, 100))
+      ++mx;
     int my = kFirstFactor;
-    graph::SetUserCharSize(g, mx, 100, my, 100);
-    while (graph::TextHeight(g, "T") < y2 - y1 && my < kLastFactor)
-      graph::SetUserCharSize(g, mx, 100, ++my, 100);
+    SetUserSize(g, mx, my);
+    while (graph::TextHeight(g, "T") < y2 - y1 && my < kLastFactor && SetUserSize(g, mx, my + 1))
+      ++my;
   } else {
     graph::SetUserCharSize(g, reader.text.anchorX, 100, reader.text.anchorY, 100);
   }
