@@ -1,0 +1,34 @@
+// A bitmap glyph set of the text styles: its cell, the codes it holds and its packed bitmaps
+// (one byte per row, or per column in set C), and `GlyphPixel`, which reads one pixel of a glyph.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace lector {
+
+struct GlyphSet {
+  int width, height;        // the cell in pixels
+  int firstCode, lastCode;  // the table holds the glyphs of firstCode..lastCode in order
+  bool columnMajor;  // one byte per column, top row in bit 7; otherwise one byte per row, left
+                     // column in bit 7
+  std::span<const std::uint8_t> bytes;
+};
+
+enum class GlyphSetId { a, b, c, d, e, f, g };
+
+const GlyphSet& GlyphSetOf(GlyphSetId id);
+
+// Whether the glyph of code holds a set pixel at (column, row) of its cell; false for codes
+// outside the set and positions outside the cell.
+constexpr bool GlyphPixel(const GlyphSet& set, int code, int column, int row) {
+  if (code < set.firstCode || code > set.lastCode) return false;
+  if (column < 0 || column >= set.width || row < 0 || row >= set.height) return false;
+  const int perGlyph = set.columnMajor ? set.width : set.height;
+  const int base = (code - set.firstCode) * perGlyph;
+  const std::uint8_t byte =
+      set.bytes[static_cast<std::size_t>(base + (set.columnMajor ? column : row))];
+  return (byte >> (7 - (set.columnMajor ? row : column)) & 1) != 0;
+}
+
+}  // namespace lector
