@@ -33,14 +33,6 @@ Repeat RepeatOfWeight(int weight) {
 constexpr int kFirstFactor = 50;
 constexpr int kLastFactor = 1300;
 
-// Sets the user size; false when the library refuses it (a factor beyond its range), so that
-// the search keeps the last size that took effect instead of counting on without effect.
-bool SetUserSize(graph::Graph& g, int mx, int my) {
-  graph::GraphResult(g);
-  graph::SetUserCharSize(g, mx, 100, my, 100);
-  return graph::GraphResult(g) == graph::grOk;
-}
-
 }  // namespace
 
 void FitTextInBox(Reader& reader, std::string_view text, int weight, int font, int x1, int x2,
@@ -50,13 +42,13 @@ void FitTextInBox(Reader& reader, std::string_view text, int weight, int font, i
   SelectTextStyle(reader, font);
   if (weight <= 100) {
     int mx = kFirstFactor;
-    SetUserSize(g, mx, 100);
-    while (graph::TextWidth(g, text) < x2 - x1 && mx < kLastFactor && SetUserSize(g, mx + 1, 100))
-      ++mx;
+    graph::SetUserCharSize(g, mx, 100, 100, 100);
+    while (graph::TextWidth(g, text) < x2 - x1 && mx < kLastFactor)
+      graph::SetUserCharSize(g, ++mx, 100, 100, 100);
     int my = kFirstFactor;
-    SetUserSize(g, mx, my);
-    while (graph::TextHeight(g, "T") < y2 - y1 && my < kLastFactor && SetUserSize(g, mx, my + 1))
-      ++my;
+    graph::SetUserCharSize(g, mx, 100, my, 100);
+    while (graph::TextHeight(g, "T") < y2 - y1 && my < kLastFactor)
+      graph::SetUserCharSize(g, mx, 100, ++my, 100);
   } else {
     graph::SetUserCharSize(g, reader.text.anchorX, 100, reader.text.anchorY, 100);
   }

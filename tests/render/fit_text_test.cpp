@@ -64,8 +64,8 @@ TEST_F(FitTextTest, TextGrowsUntilItFillsTheBox) {
   }
 }
 
-TEST_F(FitTextTest, SearchStopsAtTheLargestSizeTheLibraryTakes) {
-  const InkBounds expected = InkAt(graph::SmallFont, 1000, 1000, 0, 0, "I");
+TEST_F(FitTextTest, SearchStopsAtThirteenTimesTheSize) {
+  const InkBounds expected = InkAt(graph::SmallFont, 1300, 1300, 0, 0, "I");
   FitTextInBox(reader, "I", 0, graph::SmallFont, 0, 630, 0, 470);
   const InkBounds b = Ink();
   EXPECT_EQ(b.maxX, expected.maxX);

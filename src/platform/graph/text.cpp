@@ -46,7 +46,7 @@ constexpr Ratio kSizeScale[11] = {{1, 1}, {3, 5}, {4, 5},  {1, 1}, {4, 3}, {5, 3
 
 // SetUserCharSize takes factors of 1..kMaxUserFactor, which keeps every size computation in
 // range.
-constexpr int kMaxUserFactor = 1000;
+constexpr int kMaxUserFactor = 10000;
 
 // Drawing coordinates are kept to the 16-bit range of the original screen space so that no
 // computation overflows and no stroke runs for ever.
