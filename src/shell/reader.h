@@ -11,6 +11,7 @@
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
 #include "platform/machine.h"
+#include "render/render_state.h"
 #include "render/text_style_state.h"
 #include "shell/protected_texts.h"
 #include "shell/reader_state.h"
@@ -35,6 +36,7 @@ struct Reader {
   ReaderState state;
   VgaColourSets colourSets;
   TextStyleState text;
+  RenderState render;
   SearchState search;
   NotesIndex notesIndex;
   BookDirectory directory;
