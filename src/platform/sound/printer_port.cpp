@@ -26,7 +26,7 @@ void Control(PrinterPort& p, std::uint8_t value) {
       if (value & (kLatchLeft | kLatchRight)) p.fed = true;
       break;
     case PrinterAttachment::soundSource:
-      if ((before & kSourceStrobe) && !(value & kSourceStrobe)) {
+      if (!(before & kSourceStrobe) && (value & kSourceStrobe)) {
         p.sourceLevel = p.data;
         p.fed = true;
       }

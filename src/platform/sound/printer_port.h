@@ -7,9 +7,9 @@
 //   into the left DAC, one with bit 1 set into the right DAC. Its BUSY line follows data bit 7
 //   inverted, so status bit 7 (BUSY as the PC reads it, inverted again) equals data bit 7
 //   inverted: 1 after writing 0, 0 after writing 0xFF. That is how a program finds it.
-// - Sound Source: a control write that clears bit 3 after a write that set it strobes the data
-//   byte into the Sound Source, whose level it becomes (its FIFO is not modelled: every strobed
-//   byte sounds at once).
+// - Sound Source: a control write that sets bit 3 after one that cleared it strobes the data byte
+//   into the Sound Source, whose level it becomes (its FIFO is not modelled: every strobed byte
+//   sounds at once).
 // Without an adapter the status port reads 0xDF (selected, not busy, no error) whatever the data.
 #pragma once
 
