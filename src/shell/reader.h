@@ -10,6 +10,7 @@
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
+#include "pictures/page_screen_state.h"
 #include "platform/machine.h"
 #include "render/text_style_state.h"
 #include "shell/protected_texts.h"
@@ -34,6 +35,7 @@ struct Reader {
   ColourScheme colours;
   ReaderState state;
   VgaColourSets colourSets;
+  PageScreenState pageScreen;
   TextStyleState text;
   SearchState search;
   NotesIndex notesIndex;
