@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string_view>
 
 #include "book/book_directory.h"
@@ -46,6 +47,7 @@ struct Reader {
   MessageArea messages;
   dos::File bookFile;  // opened by OpenBookFile
   ProtectedTexts protectedTexts = RestoreProtectedTexts();
+  std::mt19937 random;    // Pascal's Random: Randomize seeds it from the clock, tests with seed(n)
   AskKeyFunction askKey;  // the shell installs its AskKey
 };
 
