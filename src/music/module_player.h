@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,8 @@ struct ModulePlayer {
   SoundDeviceTable devices = InitialSoundDeviceTable();
   SoundOutputState output;
   std::array<char, kFileNameLength + 1> fileName{'t', 'A', 'A', 'A', '.', 'm', 'o', 'd'};
+  // Called on the interrupt side after each music tick (a player's trace); empty: nothing.
+  std::function<void(const ModulePlayer&)> afterTick;
   // Heap left for module memory; the machine's memory when left at its default.
   std::size_t memoryAvailable = std::numeric_limits<std::size_t>::max();
 };
@@ -105,7 +108,7 @@ int PlayModule(Machine& m, ModulePlayer& p, std::uint8_t device, std::uint16_t r
 // When playing: stops the output, restores the timer and the DOS time, frees the module.
 void StopMusic(Machine& m, ModulePlayer& p);
 // The master volume of each channel, used from the next time the channel's volume is set.
-void SetChannelVolumes(ModulePlayer& p, std::uint8_t v0, std::uint8_t v1, std::uint8_t v2,
-                       std::uint8_t v3);
+void SetChannelVolumes(Machine& m, ModulePlayer& p, std::uint8_t v0, std::uint8_t v1,
+                       std::uint8_t v2, std::uint8_t v3);
 
 }  // namespace lector::music

@@ -1,16 +1,17 @@
-// The sound output's state while a module plays: the device, the handler built for it, what was
-// saved of the timer interrupt, and the countdowns of the sample handler.
+// The sound output's state while a module plays: the entry playing, the timer vector and the
+// interrupt mask saved at the start.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+#include "platform/sound/interrupts.h"
 
 namespace lector::music {
 
 struct SoundOutputState {
-  std::uint8_t device = 255;
-  std::uint32_t biosCountdown = 0;
-  std::uint16_t musicCountdown = 0;
+  std::size_t entry = 0;  // the device table's entry that plays
+  sound::InterruptRoutine savedVector;
+  std::uint8_t savedMask = 0;
 };
 
 }  // namespace lector::music
