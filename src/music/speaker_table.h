@@ -25,9 +25,13 @@ constexpr int Interpolate(const std::array<Anchor, N>& anchors, int sample) {
     const bool within = a.sample <= b.sample ? sample >= a.sample && sample <= b.sample
                                              : sample <= a.sample && sample >= b.sample;
     if (within) {
-      const int span = b.sample - a.sample;
-      const int rise = (b.count - a.count) * (sample - a.sample);
-      return a.count + (2 * rise + span) / (2 * span);  // to the nearest count
+      int rise = (b.count - a.count) * (sample - a.sample);
+      int span = b.sample - a.sample;
+      if (span < 0) rise = -rise, span = -span;
+      // To the nearest count.
+      const int step =
+          rise >= 0 ? (2 * rise + span) / (2 * span) : -((-2 * rise + span) / (2 * span));
+      return a.count + step;
     }
   }
   return anchors[N - 1].count;
