@@ -9,6 +9,7 @@
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "music/music_control.h"
 #include "pictures/colour_sets.h"
 #include "platform/machine.h"
 #include "render/text_style_state.h"
@@ -41,6 +42,7 @@ struct Reader {
   ChapterBuffer chapter;
   MessageArea messages;
   dos::File bookFile;  // opened by OpenBookFile
+  music::MusicControl music;
   ProtectedTexts protectedTexts = RestoreProtectedTexts();
   AskKeyFunction askKey;  // the shell installs its AskKey
 };
