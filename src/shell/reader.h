@@ -10,6 +10,7 @@
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
+#include "pictures/page_screen_state.h"
 #include "platform/machine.h"
 #include "render/render_state.h"
 #include "render/text_style_state.h"
@@ -35,6 +36,7 @@ struct Reader {
   ColourScheme colours;
   ReaderState state;
   VgaColourSets colourSets;
+  PageScreenState pageScreen;
   TextStyleState text;
   RenderState render;
   SearchState search;
