@@ -1,6 +1,6 @@
 // The page-level codes that draw or move things on the page: box marks, positioned text, the
 // column settings, and boxes and frames.
-#include "pictures/random.h"
+#include "shell/random.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/page_state.h"
