@@ -25,13 +25,34 @@ std::optional<std::uint16_t> ParsePort(const std::string& s) {
   return static_cast<std::uint16_t>(*v);
 }
 
-std::optional<std::vector<std::uint16_t>> ParsePortList(const std::string& s) {
-  std::vector<std::uint16_t> ports;
+// A printer port of --lpt: a base, optionally followed by what hangs on it instead of a DAC.
+std::optional<sound::PrinterPortConfig> ParsePrinterPort(const std::string& s) {
+  sound::PrinterPortConfig p;
+  std::string base = s;
+  if (const auto plus = s.find('+'); plus != std::string::npos) {
+    const std::string mark = s.substr(plus + 1);
+    if (mark == "s1") {
+      p.attachment = sound::PrinterAttachment::stereoOn1;
+    } else if (mark == "ss") {
+      p.attachment = sound::PrinterAttachment::soundSource;
+    } else {
+      return std::nullopt;
+    }
+    base = s.substr(0, plus);
+  }
+  const auto port = ParsePort(base);
+  if (!port) return std::nullopt;
+  p.base = *port;
+  return p;
+}
+
+std::optional<std::vector<sound::PrinterPortConfig>> ParsePortList(const std::string& s) {
+  std::vector<sound::PrinterPortConfig> ports;
   if (s == "none") return ports;
   std::size_t start = 0;
   while (start <= s.size()) {
     const std::size_t comma = s.find(',', start);
-    const auto port = ParsePort(s.substr(start, comma - start));
+    const auto port = ParsePrinterPort(s.substr(start, comma - start));
     if (!port || ports.size() == 3) return std::nullopt;
     ports.push_back(*port);
     if (comma == std::string::npos) break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graph/graph.h"
+#include "platform/sound/printer_port.h"
 #include "platform/timing.h"
 
 namespace lector::host {
@@ -23,7 +24,9 @@ struct HostOptions {
   Speed speed = Speed::period;
   int scale = 2;
   bool fullscreen = false;
-  std::vector<std::uint16_t> lpt{0x378};
+  // --lpt: printer-port bases, each optionally marked "+s1" (a Stereo-on-1 adapter) or "+ss"
+  // (a Sound Source) instead of the plain DAC; "none" for no printer ports.
+  std::vector<sound::PrinterPortConfig> lpt{{}};
   std::optional<std::uint16_t> soundBlaster = 0x220;  // nothing: no Sound Blaster
   bool mouse = true;
   bool monoText = false;

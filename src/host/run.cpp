@@ -27,7 +27,7 @@ void SetUp(Machine& m, const HostOptions& o) {
   m.dos.parameters = o.programArguments;
   m.bios.videoModeAtStart = o.monoText ? 7 : 3;
   m.console.mode = m.bios.videoModeAtStart;
-  m.bios.printerPorts = o.lpt;
+  sound::InstallSoundHardware(m, {o.lpt, o.soundBlaster});
   m.mouse.installed = o.mouse;
 }
 
@@ -55,6 +55,7 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
   SetUp(m, o);
   std::unique_ptr<HeadlessHost> headless;
   std::unique_ptr<WindowHost> window;
+  WavRecorder wav;
   if (o.headless) {
     std::vector<ScriptEvent> events;
     if (!o.script.empty()) {
@@ -74,6 +75,10 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
     }
     headless = std::make_unique<HeadlessHost>(std::move(events), o.clockNs);
     m.host = headless.get();
+    if (!o.wav.empty())
+      sound::SetFrameSink(m, [&wav](const sound::Frame& f, int rate, bool timerRate) {
+        wav.Add(f, rate, timerRate);
+      });
   } else {
     window = std::make_unique<WindowHost>(o);
     std::string error;
@@ -91,6 +96,8 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
     code = stop.exitCode;
     if (!stop.message.empty()) std::cerr << stop.message << "\n";
   }
+  sound::RunDueInterrupts(m);  // the samples up to the end of the run
+  sound::SetFrameSink(m, nullptr);
   m.timing.sync = nullptr;
   if (headless)
     for (const auto& w : headless->warnings()) std::cerr << "lector: script " << w << "\n";
@@ -98,7 +105,7 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
     std::cerr << "lector: cannot write " << o.snapOnExit.string() << "\n";
   if (!o.stateOnExit.empty() && !WriteStateFile(o.stateOnExit, m))
     std::cerr << "lector: cannot write " << o.stateOnExit.string() << "\n";
-  if (headless && !o.wav.empty() && !WriteSpeakerWav(o.wav, m))
+  if (headless && !o.wav.empty() && !wav.Write(o.wav))
     std::cerr << "lector: cannot write " << o.wav.string() << "\n";
   std::cout << TerminalText(m) << std::flush;
   return code;

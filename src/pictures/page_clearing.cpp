@@ -5,7 +5,7 @@
 
 #include "pictures/page_screen.h"
 #include "pictures/palettes.h"
-#include "pictures/random.h"
+#include "shell/random.h"
 #include "shell/reader.h"
 
 namespace lector {
@@ -57,7 +57,7 @@ void Bands(Reader& reader, const PageArea& a, bool fromTop, double pause) {
 
 bool PlainClearOnly(const Reader& reader) {
   return reader.pageScreen.plainClearRequested || reader.state.currentPage < 1 ||
-         reader.pageScreen.clockPollsPerSecond < 1000 || reader.pageScreen.focusMode;
+         reader.pageScreen.clockPollsPerSecond < 1000 || reader.render.focusMode;
 }
 
 // The next edge of a band moving from `from` towards `to`.

@@ -1,11 +1,10 @@
 // The state behind the page screen: the colour set of the page shown, the machine's measured
-// speed, the enlarged view, whether the screen was prepared, the random source of the wipes, and
-// the calls by which the pointer and toolbar code learn that the screen mode was set anew.
+// speed, whether the screen was prepared, and the calls by which the pointer and toolbar code learn
+// that the screen mode was set anew.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace lector {
 
@@ -14,13 +13,8 @@ struct Reader;
 struct PageScreenState {
   std::uint16_t colourSet = 0;            // 0..3: the section's `scheme`, given by SelectColourSet
   std::uint16_t clockPollsPerSecond = 0;  // clock reads in one second, measured at the title
-  bool focusMode = false;                 // the enlarged view is on
   bool screenPrepared = false;            // BeginPageScreen has set the mode since it was cleared
   bool plainClearRequested = false;       // the next ClearPageArea uses one Bar
-
-  // The reader's random source (Pascal's Random): seeded from the clock by Randomize at start,
-  // or by a test with random.seed(n).
-  std::mt19937 random;
 
   // Installed by the toolbar and pointer code; BeginPageScreen calls them after a mode switch.
   // Without a mouse, resetPointer does nothing.

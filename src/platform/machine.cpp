@@ -1,7 +1,6 @@
 // The idle point and the host clock.
 #include "platform/machine.h"
 
-
 namespace lector {
 
 void IdlePoint(Machine& m, IdleKind kind, std::int64_t passNs) {
@@ -21,7 +20,8 @@ HostTime HostClock(const Machine& m) {
 }
 
 std::int64_t DosClockNs(const Machine& m) {
-  const std::int64_t t = (HostClock(m).nsOfDay + m.dos.clockOffsetNs) % kDayNs;
+  const std::int64_t t =
+      (HostClock(m).nsOfDay + m.dos.clockOffsetNs + sound::BiosClockDriftNs(m)) % kDayNs;
   return t < 0 ? t + kDayNs : t;
 }
 

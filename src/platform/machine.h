@@ -7,19 +7,26 @@
 #include <functional>
 
 #include "platform/bios/bios.h"
-#include "platform/costs.h"
 #include "platform/console/console.h"
+#include "platform/costs.h"
 #include "platform/dos/dos.h"
 #include "platform/graph/graph.h"
 #include "platform/host_port.h"
 #include "platform/mouse/mouse.h"
+#include "platform/sound/sound.h"
 #include "platform/state_fields.h"
 #include "platform/timing.h"
 
 namespace lector {
 
 struct Machine {
-  Machine() { graph.timing = &timing; }
+  // Starts with the default sound hardware (one printer port at 0x378, a Sound Blaster at 0x220)
+  // and the timer interrupt on machine time; hosts install their own configuration and clock.
+  Machine() {
+    graph.timing = &timing;
+    sound::InstallSoundHardware(*this, {});
+    sound::UseMachineClock(*this);
+  }
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -29,6 +36,7 @@ struct Machine {
   dos::Dos dos;
   bios::Bios bios;
   mouse::Mouse mouse;
+  sound::SoundHardware sound;
 
   HostPort* host = nullptr;
   bool endRequested = false;  // the host asks the program to end (the window was closed)
@@ -42,7 +50,8 @@ void IdlePoint(Machine& m, IdleKind kind, std::int64_t passNs = cost::idlePass);
 // The host's clock of day; without a host, machine time from midnight.
 HostTime HostClock(const Machine& m);
 
-// The DOS clock of day in nanoseconds: the host clock plus SetTime's offset, within one day.
+// The DOS clock of day in nanoseconds: the host clock plus SetTime's offset plus the drift of the
+// BIOS ticks (see sound/interrupts.h), within one day.
 std::int64_t DosClockNs(const Machine& m);
 
 }  // namespace lector

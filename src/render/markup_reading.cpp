@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "book/chapter.h"
-#include "pictures/random.h"
+#include "shell/random.h"
 #include "render/markup_codes.h"
 #include "shell/reader.h"
 

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string_view>
 
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "music/music_control.h"
 #include "pictures/colour_sets.h"
 #include "pictures/page_screen_state.h"
 #include "platform/machine.h"
@@ -45,7 +47,9 @@ struct Reader {
   ChapterBuffer chapter;
   MessageArea messages;
   dos::File bookFile;  // opened by OpenBookFile
+  music::MusicControl music;
   ProtectedTexts protectedTexts = RestoreProtectedTexts();
+  std::mt19937 random;    // Pascal's Random: Randomize seeds it from the clock, tests with seed(n)
   AskKeyFunction askKey;  // the shell installs its AskKey
 };
 

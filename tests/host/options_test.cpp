@@ -7,11 +7,18 @@ namespace lector::host {
 namespace {
 
 TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
-  const auto r =
-      ParseHostOptions({"--book",  "b",         "/V",      "--adapter=ega", "--script",   "s.txt",
-                        "--clock", "23:59:30",  "--speed", "max",           "--scale",    "3",
-                        "--lpt",   "378,0x278", "--sb",    "none",          "--no-mouse", "--drive",
-                        "d=/tmp",  "--printer", "p.prn",   "/NOSON",        "--wav",      "o.wav"});
+  const auto r = ParseHostOptions({"--book",     "b",
+                                   "/V",         "--adapter=ega",
+                                   "--script",   "s.txt",
+                                   "--clock",    "23:59:30",
+                                   "--speed",    "max",
+                                   "--scale",    "3",
+                                   "--lpt",      "378+s1,0x278+ss,3bc",
+                                   "--sb",       "none",
+                                   "--no-mouse", "--drive",
+                                   "d=/tmp",     "--printer",
+                                   "p.prn",      "/NOSON",
+                                   "--wav",      "o.wav"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
   EXPECT_EQ(o.book, "b");
@@ -20,7 +27,10 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
   EXPECT_EQ(o.clockNs, (23 * 3600 + 59 * 60 + 30) * 1'000'000'000LL);
   EXPECT_EQ(o.speed, Speed::max);
   EXPECT_EQ(o.scale, 3);
-  EXPECT_EQ(o.lpt, (std::vector<std::uint16_t>{0x378, 0x278}));
+  using sound::PrinterAttachment;
+  EXPECT_EQ(o.lpt, (std::vector<sound::PrinterPortConfig>{{0x378, PrinterAttachment::stereoOn1},
+                                                          {0x278, PrinterAttachment::soundSource},
+                                                          {0x3BC, PrinterAttachment::dac}}));
   EXPECT_FALSE(o.soundBlaster.has_value());
   EXPECT_FALSE(o.mouse);
   EXPECT_EQ(o.drives.at('D'), "/tmp");
@@ -31,10 +41,9 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
 
 TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--adapter", "mda"}, {"--clock", "25:00:00"}, {"--clock", "1:2:3"},
-      {"--speed", "slow"},  {"--scale", "0"},        {"--lpt", "378,278,3bc,2bc"},
-      {"--sb", "zz"},       {"--drive", "1=/x"},     {"--frobnicate"},
-      {"--book"},
+      {"--adapter", "mda"}, {"--clock", "25:00:00"},      {"--clock", "1:2:3"}, {"--speed", "slow"},
+      {"--scale", "0"},     {"--lpt", "378,278,3bc,2bc"}, {"--lpt", "378+s2"},  {"--lpt", "+s1"},
+      {"--sb", "zz"},       {"--drive", "1=/x"},          {"--frobnicate"},     {"--book"},
   };
   for (const auto& args : bad) EXPECT_NE(ParseHostOptions(args).error, "") << args[0];
 }

@@ -1,4 +1,4 @@
-// The headless audio output: the speaker's tones on the machine's time line.
+// The headless audio output: the machine's samples on its time line, as an 8-bit WAV file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -6,35 +6,94 @@
 
 #include "host/headless/wav_file.h"
 #include "platform/console/console.h"
+#include "platform/machine.h"
 
 namespace lector::host {
 namespace {
 
-TEST(WavFileTest, ToneSoundsWhereItWasPlayedAndSilenceElsewhere) {
+struct Wav {
+  int channels = 0, rate = 0, bits = 0;
+  std::string data;
+};
+
+Wav Read(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto le = [&b](std::size_t at, int bytes) {
+    int v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+      v = v << 8 | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+    return v;
+  };
+  EXPECT_EQ(b.substr(0, 4), "RIFF");
+  EXPECT_EQ(static_cast<std::size_t>(le(40, 4)), b.size() - 44);
+  return {le(22, 2), le(24, 4), le(34, 2), b.substr(44)};
+}
+
+// Records the machine's samples from now on.
+struct Recording {
+  explicit Recording(Machine& machine) : m(machine) {
+    sound::SetFrameSink(m, [this](const sound::Frame& f, int rate, bool timerRate) {
+      wav.Add(f, rate, timerRate);
+    });
+  }
+  ~Recording() { sound::SetFrameSink(m, nullptr); }
+  Wav Written() {
+    sound::RunDueInterrupts(m);
+    const std::string file = testing::TempDir() + "recording.wav";
+    EXPECT_TRUE(wav.Write(file));
+    return Read(file);
+  }
+  Machine& m;
+  WavRecorder wav;
+};
+
+TEST(WavFileTest, SpeakerToneSoundsWhereItWasPlayedAtTheFixedRate) {
   Machine m;
+  Recording rec(m);
   console::Delay(m, 100);
   console::Sound(m, 441);
   console::Delay(m, 200);
   console::NoSound(m);
   console::Delay(m, 100);
-  const std::string file = testing::TempDir() + "speaker.wav";
-  ASSERT_TRUE(WriteSpeakerWav(file, m));
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ASSERT_EQ(bytes.substr(0, 4), "RIFF");
-  const std::size_t count = (bytes.size() - 44) / 2;
-  EXPECT_EQ(count, static_cast<std::size_t>(kWavRate * 4 / 10));
-  auto sample = [&bytes](std::size_t i) {
-    const auto lo = static_cast<unsigned char>(bytes[44 + 2 * i]);
-    const auto hi = static_cast<unsigned char>(bytes[45 + 2 * i]);
-    return static_cast<std::int16_t>(lo | (hi << 8));
-  };
+  const Wav w = rec.Written();
+  EXPECT_EQ(w.channels, 1);
+  EXPECT_EQ(w.bits, 8);
+  EXPECT_EQ(w.rate, sound::kFixedFrameRate);
+  ASSERT_EQ(w.data.size(), static_cast<std::size_t>(sound::kFixedFrameRate * 4 / 10));
   int changes = 0;
-  for (std::size_t i = kWavRate / 10 + 1; i < kWavRate * 3 / 10; ++i)
-    changes += sample(i) != sample(i - 1);
+  for (std::size_t i = sound::kFixedFrameRate / 10 + 1; i < sound::kFixedFrameRate * 3 / 10; ++i)
+    changes += w.data[i] != w.data[i - 1];
   EXPECT_NEAR(changes, 2 * 441 / 5, 2);  // two edges a period for a fifth of a second
-  EXPECT_EQ(sample(10), 0);
-  EXPECT_EQ(sample(count - 10), 0);
+  EXPECT_EQ(static_cast<unsigned char>(w.data[10]), 128);
+  EXPECT_EQ(static_cast<unsigned char>(w.data[w.data.size() - 10]), 128);
+}
+
+// A timer routine at 1193182 / 100 Hz writing a rising ramp to the DAC of printer port 1.
+TEST(WavFileTest, TimerRoutineSamplesComeAtTheTimerRateWithTheirLevels) {
+  Machine m;
+  Recording rec(m);
+  const sound::InterruptRoutine bios = sound::GetTimerVector(m);
+  std::uint8_t next = 0;
+  sound::SetTimerVector(m, [&next](Machine& mm) {
+    sound::PortOut(mm, 0x378, next++);
+    sound::PortOut(mm, 0x20, 0x20);
+  });
+  sound::PortOut(m, 0x43, 0x34);
+  sound::PortOut(m, 0x40, 100);
+  sound::PortOut(m, 0x40, 0);
+  console::Delay(m, 500);
+  sound::PortOut(m, 0x21, 0xFF);
+  sound::SetTimerVector(m, bios);
+  const Wav w = rec.Written();
+  EXPECT_EQ(w.rate, 11932);
+  EXPECT_EQ(w.channels, 1);
+  // Half a second at 11931.82 interrupts a second, each one sample.
+  EXPECT_NEAR(static_cast<double>(w.data.size()), 11931.82 / 2, 2);
+  for (std::size_t i = 1; i < 1000; ++i)
+    EXPECT_EQ(static_cast<unsigned char>(w.data[i]),
+              static_cast<unsigned char>(static_cast<unsigned char>(w.data[i - 1]) + 1))
+        << i;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "pictures/page_screen.h"
-#include "pictures/random.h"
+#include "shell/random.h"
 #include "reader_on_screen.h"
 
 namespace lector::test {
@@ -161,9 +161,9 @@ enum Wipe { oneBar, fromLeft, fromRight, fromBottom, fromTop, toCorner, toCentre
 // Seeds the reader's random source so that the next ClearPageArea draws the wipe.
 void SeedFor(Reader& reader, int wipe) {
   for (std::uint32_t seed = 1;; ++seed) {
-    reader.pageScreen.random.seed(seed);
+    reader.random.seed(seed);
     if (Random(reader, 8) != wipe) continue;
-    reader.pageScreen.random.seed(seed);
+    reader.random.seed(seed);
     return;
   }
 }
@@ -278,7 +278,7 @@ TEST(ClearPageAreaFallbackTest, OneBarOnTitlePagesSlowMachinesAndInTheEnlargedVi
       {"page 0", [](Reader& r) { r.state.currentPage = 0; }},
       {"page -1", [](Reader& r) { r.state.currentPage = -1; }},
       {"999 polls", [](Reader& r) { r.pageScreen.clockPollsPerSecond = 999; }},
-      {"enlarged view", [](Reader& r) { r.pageScreen.focusMode = true; }},
+      {"enlarged view", [](Reader& r) { r.render.focusMode = true; }},
       {"plain request", [](Reader& r) { r.pageScreen.plainClearRequested = true; }},
   };
   for (const Condition& c : conditions)

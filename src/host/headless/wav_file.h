@@ -1,17 +1,37 @@
-// The headless host's audio output: what the speaker sounded during the run, as a WAV file of
-// machine time.
+// The headless host's audio output: the machine's output samples as they come, written as a WAV
+// file when the run ends.
+//
+// Model: samples come in runs of one rate (a program's timer routine at channel 0's rate, or the
+// fixed rate while the BIOS routine holds the timer). The file's rate is the rate of the first run
+// of a program's timer routine, rounded to the hertz, or the fixed rate when there was none;
+// runs at other rates are resampled to it by taking the nearest earlier sample, so that the file
+// keeps machine time. The file is 8-bit unsigned PCM, stereo when any sample's two sides differ,
+// mono otherwise.
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
-#include "platform/machine.h"
+#include "platform/sound/audio_clock.h"
 
 namespace lector::host {
 
-constexpr int kWavRate = 22050;
+class WavRecorder {
+ public:
+  void Add(const sound::Frame& frame, int rateHz, bool timerRate);
+  // False when the file cannot be written.
+  bool Write(const std::filesystem::path& file) const;
 
-// Writes 16-bit mono PCM from machine time 0 to now: the square wave of every tone of the
-// speaker, silence between them. False when the file cannot be written.
-bool WriteSpeakerWav(const std::filesystem::path& file, const Machine& m);
+  int Rate() const;
+  bool Stereo() const;
+
+ private:
+  struct Run {
+    int rate = sound::kFixedFrameRate;
+    bool timerRate = false;
+    std::vector<sound::Frame> frames;
+  };
+  std::vector<Run> runs_;
+};
 
 }  // namespace lector::host

@@ -16,6 +16,10 @@ namespace {
 constexpr std::int64_t kSyncStepNs = 1'000'000;    // how often machine time is checked
 constexpr std::int64_t kMaxBehindNs = 50'000'000;  // lag forgiven rather than caught up
 constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
+constexpr int kAudioRate = 48000;
+constexpr Uint16 kAudioBufferFrames = 1024;
+constexpr std::int64_t kAudioChunkNs = 2'000'000;  // the audio clock advances this much at a time
+constexpr int kAudioChunksAtMost = 256;            // then the rest of a buffer is silence
 
 // The script name of a key that produces no text, or "" for keys the reader does not use.
 std::string KeyName(const SDL_Keysym& k) {
@@ -65,6 +69,11 @@ std::string KeyName(const SDL_Keysym& k) {
 WindowHost::WindowHost(const HostOptions& options) : options_(options) {}
 
 WindowHost::~WindowHost() {
+  if (audio_) {
+    SDL_CloseAudioDevice(audio_);  // waits for the audio thread to leave the callback
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (stream_) SDL_FreeAudioStream(stream_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -102,7 +111,63 @@ bool WindowHost::Open(Machine& m, std::string& error) {
   machineStart_ = m.timing.now;
   m.timing.nextSync = m.timing.now + kSyncStepNs;
   m.timing.sync = [this, &m] { Sync(m); };
+  OpenAudio(m);
   return true;
+}
+
+void WindowHost::OpenAudio(Machine& m) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = kAudioRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kAudioBufferFrames;
+  want.callback = &WindowHost::AudioCallback;
+  want.userdata = this;
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &audioSpec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!audio_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  machine_ = &m;
+  sound::SetFrameSink(m, [this](const sound::Frame& f, int rate, bool) {
+    if (pending_.empty() || pending_.back().rate != rate) pending_.push_back({rate, {}});
+    pending_.back().samples.push_back(f.left);
+    pending_.back().samples.push_back(f.right);
+  });
+  sound::UseAudioClock(m);
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+void WindowHost::AudioCallback(void* self, Uint8* out, int length) {
+  static_cast<WindowHost*>(self)->FillAudio(out, length);
+}
+
+// Moves the pending samples into the audio stream; a new rate starts a new stream (what the old
+// one still held, a few milliseconds at most, is dropped).
+void WindowHost::FeedStream() {
+  for (Pending& p : pending_) {
+    if (!stream_ || p.rate != streamRate_) {
+      if (stream_) SDL_FreeAudioStream(stream_);
+      stream_ = SDL_NewAudioStream(AUDIO_U8, 2, p.rate, audioSpec_.format, audioSpec_.channels,
+                                   audioSpec_.freq);
+      streamRate_ = p.rate;
+      if (!stream_) continue;
+    }
+    SDL_AudioStreamPut(stream_, p.samples.data(), static_cast<int>(p.samples.size()));
+  }
+  pending_.clear();
+}
+
+void WindowHost::FillAudio(Uint8* out, int length) {
+  for (int chunk = 0; chunk < kAudioChunksAtMost; ++chunk) {
+    if (stream_ && SDL_AudioStreamAvailable(stream_) >= length) break;
+    sound::AdvanceAudioClock(*machine_, kAudioChunkNs);
+    FeedStream();
+  }
+  const int got = stream_ ? SDL_AudioStreamGet(stream_, out, length) : 0;
+  SDL_memset(out + std::max(got, 0), audioSpec_.silence,
+             static_cast<std::size_t>(length - std::max(got, 0)));
 }
 
 HostTime WindowHost::Clock(const Machine&) const {
@@ -151,7 +216,8 @@ void WindowHost::Present(const Machine& m) {
 }
 
 void WindowHost::Sync(Machine& m) {
-  m.timing.nextSync = m.timing.now + kSyncStepNs;
+  // Without an audio device the timer interrupt runs on machine time.
+  m.timing.nextSync = std::min(m.timing.now + kSyncStepNs, sound::RunDueInterrupts(m));
   const auto real =
       std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() - realStart_).count();
   const std::int64_t ahead = (m.timing.now - machineStart_) - real;

@@ -1,4 +1,5 @@
-// The speaker's tones (Sound, NoSound) with their log, and Delay.
+// The speaker's tones (Sound, NoSound) with their log, and Delay. Sound and NoSound program the
+// speaker as the classic Crt unit does: timer channel 2 as a square wave, the gate at port 0x61.
 #include <algorithm>
 
 #include "platform/machine.h"
@@ -27,11 +28,17 @@ void Sound(Machine& m, int hz) {
   }
   if (hz == m.console.speakerHz) return;
   EndTone(m);
+  const auto divisor = static_cast<std::uint32_t>(sound::kTimerClockHz / hz);
+  sound::PortOut(m, 0x43, 0xB6);
+  sound::PortOut(m, 0x42, static_cast<std::uint8_t>(divisor & 0xFF));
+  sound::PortOut(m, 0x42, static_cast<std::uint8_t>(divisor >> 8 & 0xFF));
+  sound::PortOut(m, 0x61, sound::PortIn(m, 0x61) | 0x03);
   m.console.speakerHz = hz;
   m.console.speakerSince = m.timing.now;
 }
 
 void NoSound(Machine& m) {
+  sound::PortOut(m, 0x61, sound::PortIn(m, 0x61) & 0xFC);
   EndTone(m);
 }
 

@@ -27,7 +27,7 @@ void SetTime(Machine& m, int hour, int minute, int second, int hundredths) {
   }
   const std::int64_t wanted =
       ((std::int64_t{hour} * 60 + minute) * 60 + second) * kSecondNs + hundredths * 10'000'000LL;
-  m.dos.clockOffsetNs = wanted - HostClock(m).nsOfDay;
+  m.dos.clockOffsetNs = wanted - HostClock(m).nsOfDay - sound::BiosClockDriftNs(m);
 }
 
 DosDate GetDate(Machine& m) {

@@ -1,6 +1,6 @@
 // Randomize and Random on the Reader's engine. Random scales the engine's 32-bit output by n, so
 // a seed gives the same numbers with every standard library.
-#include "pictures/random.h"
+#include "shell/random.h"
 
 #include <cstdint>
 
@@ -9,12 +9,12 @@
 namespace lector {
 
 void Randomize(Reader& reader) {
-  reader.pageScreen.random.seed(static_cast<std::uint32_t>(DosClockNs(reader.machine)));
+  reader.random.seed(static_cast<std::uint32_t>(DosClockNs(reader.machine)));
 }
 
 int Random(Reader& reader, int n) {
   if (n < 1) return 0;
-  const std::uint64_t r = reader.pageScreen.random();
+  const std::uint64_t r = reader.random();
   return static_cast<int>((r * static_cast<std::uint64_t>(n)) >> 32);
 }
 

@@ -1,0 +1,71 @@
+// The interrupt side of the stand-in PC: the clock that fires timer interrupts at channel 0's
+// rate and turns the devices' levels into output samples.
+//
+// Model: the audio clock advances either with machine time (headless hosts and tests: every
+// interrupt that falls due runs when machine time passes it, at the next charge or port access)
+// or with the host's audio device (the window host: its audio thread advances the clock by what
+// it needs to play). Each timer interrupt runs vector 8 when the controller lets it through. While
+// a program's routine holds vector 8, every timer interrupt ends with one output sample: the
+// levels its devices hold then. While the BIOS routine holds it, samples are taken at the fixed
+// rate kFixedFrameRate instead (the speaker's square wave, a DAC written now and then). A sample
+// is the mix of the devices written since the previous sample (the speaker counts while its gate
+// is open): each adds its level's distance from 128; DACs on printer ports 1 and 2 go to the left
+// and the right when both sound, every other device to both sides.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace lector {
+struct Machine;
+}
+
+namespace lector::sound {
+
+constexpr int kFixedFrameRate = 22050;
+
+struct Frame {
+  std::uint8_t left = 128, right = 128;  // unsigned 8-bit levels, 128 = silence
+  bool operator==(const Frame&) const = default;
+};
+
+// Receives each output sample with the rate the samples then come at; `timerRate` tells samples
+// of a program's timer routine (rate = channel 0's rate) from fixed-rate ones.
+using FrameSink = std::function<void(const Frame& frame, int rateHz, bool timerRate)>;
+
+enum class ClockSource { machine, audio };
+
+// A point in time that steps by numerator / denominator nanoseconds exactly.
+struct Stepper {
+  std::int64_t nextNs = 0;
+  std::int64_t stepNs = 1, stepRem = 0, den = 1, acc = 0;
+};
+
+struct AudioClock {
+  ClockSource source = ClockSource::machine;
+  std::int64_t nowNs = 0;  // where the interrupt side has got to
+  Stepper timer;           // the next channel 0 interrupt
+  Stepper fixed;           // the next fixed-rate sample
+  FrameSink sink;
+  bool inInterrupt = false;
+};
+
+// Sets where output samples go (empty: nowhere, and no fixed-rate samples are made).
+void SetFrameSink(Machine& m, FrameSink sink);
+
+// Machine time drives the interrupts: installs the machine's timing sync (headless hosts and
+// tests; the window host keeps its own sync and uses the audio clock).
+void UseMachineClock(Machine& m);
+// Runs every interrupt and sample due by machine time now; returns when the next falls due.
+// Does nothing (and returns the far future) when the audio clock is driven by the host's audio.
+std::int64_t RunDueInterrupts(Machine& m);
+
+// The window host's audio thread: the audio clock follows the audio device from now on.
+void UseAudioClock(Machine& m);
+// Advances the audio clock by ns, running the interrupts and making the samples due.
+void AdvanceAudioClock(Machine& m, std::int64_t ns);
+
+// The output sample of the levels now; marks the devices as not written since.
+Frame TakeFrame(Machine& m);
+
+}  // namespace lector::sound

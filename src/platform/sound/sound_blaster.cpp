@@ -1,0 +1,83 @@
+// The Sound Blaster DSP's ports: reset, commands, direct DAC output, status.
+#include "platform/sound/sound_devices.h"
+
+namespace lector::sound {
+namespace {
+
+constexpr std::uint16_t kReset = 0x6;
+constexpr std::uint16_t kReadData = 0xA;
+constexpr std::uint16_t kWrite = 0xC;
+constexpr std::uint16_t kReadStatus = 0xE;
+constexpr std::uint8_t kResetAnswer = 0xAA;
+constexpr std::uint8_t kReady = 0x7F;      // bit 7 clear: ready for a byte / nothing to read
+constexpr std::uint8_t kDataWaits = 0xFF;  // bit 7 set: a byte waits
+
+void Reset(SoundBlaster& d, std::uint8_t value) {
+  if (value & 1) {
+    d.inReset = true;
+    return;
+  }
+  if (!d.inReset) return;
+  d.inReset = false;
+  d.speakerOn = false;
+  d.dacByteNext = false;
+  d.readData.assign(1, kResetAnswer);
+}
+
+void Write(SoundBlaster& d, std::uint8_t value) {
+  if (d.dacByteNext) {
+    d.dacByteNext = false;
+    d.level = value;
+    d.fed = true;
+    return;
+  }
+  switch (value) {
+    case 0x10:
+      d.dacByteNext = true;
+      break;
+    case 0xD1:
+      d.speakerOn = true;
+      break;
+    case 0xD3:
+      d.speakerOn = false;
+      break;
+    case 0xE1:
+      d.readData.push_back(2);
+      d.readData.push_back(1);
+      break;
+    default:
+      break;
+  }
+}
+
+std::uint8_t Read(SoundBlaster& d) {
+  if (d.readData.empty()) return 0xFF;
+  const std::uint8_t v = d.readData.front();
+  d.readData.pop_front();
+  return v;
+}
+
+}  // namespace
+
+PortHandle MapSoundBlaster(SoundHardware& hw, SoundBlaster& dsp) {
+  PortDevice d;
+  d.in = [&dsp](std::uint16_t offset) -> std::uint8_t {
+    switch (offset) {
+      case kReadData:
+        return Read(dsp);
+      case kWrite:
+        return kReady;
+      case kReadStatus:
+        return dsp.readData.empty() ? kReady : kDataWaits;
+      default:
+        return 0xFF;
+    }
+  };
+  d.out = [&dsp](std::uint16_t offset, std::uint8_t value) {
+    if (offset == kReset) Reset(dsp, value);
+    if (offset == kWrite) Write(dsp, value);
+  };
+  return MapPorts(hw.bus, dsp.base, 16, std::move(d));
+}
+
+}  // namespace lector::sound
