@@ -126,6 +126,20 @@ TEST_F(RenderPageTest, HeadingThatLeavesItsHighlightOpenIsClosed) {
   EXPECT_GT(p.Count(14), 0);  // the heading itself is highlighted
 }
 
+TEST_F(RenderPageTest, SearchHitIsHighlightedForItsLength) {
+  // Page 1 starts after the three page-end lines of the special pages, at offset 9.
+  p.reader.search.searchHitOffset = 9 + 2;
+  p.reader.search.searchHighlightLength = 2;
+  Render("abcdef\r\n");
+  const RenderState& r = p.reader.render;
+  int inside = 0, outside = 0;
+  for (int y = r.textTop; y < r.textTop + 20; ++y)
+    for (int x = r.columnLeft; x < r.columnLeft + 48; ++x)
+      (x >= r.columnLeft + 16 && x < r.columnLeft + 32 ? inside : outside) += p.Pixel(x, y) == 14;
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(RenderPageTest, PositionedTextModeZeroTakesXAndYAsScreenPositions) {
   p.reader.render.textTop = 39;
   Render(

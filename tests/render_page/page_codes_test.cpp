@@ -1,0 +1,168 @@
+// The page-level codes: each consumes exactly its operands, so the text after it reads on; and
+// the boxes they draw.
+#include <gtest/gtest.h>
+
+#include "page_fixture.h"
+#include "render/page_geometry.h"
+#include "render/page_renderer.h"
+#include "render/text_styles.h"
+
+namespace lector::test {
+namespace {
+
+struct CodeCase {
+  const char* name;
+  std::string code;
+};
+
+TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
+  const CodeCase cases[] = {
+      {"condition that fails",
+       "\x1d"
+       "0."},
+      {"condition that holds swallows a sentence",
+       "\x1d"
+       "1.oculto."},
+      {"box mark",
+       "\x8d"
+       "a"},
+      {"page figure",
+       "\x91"
+       "b3."},
+      {"picture box by number",
+       "\x92"
+       "c0,0,1,7,0,4."},
+      {"picture box by name",
+       "\x92"
+       "c0,2,1,7,0,DIBUJO."},
+      {"picture",
+       "\x93"
+       "-100,-50,0,0,0,0,0,0,15,0,2,0,0,0,0,3,0."},
+      {"VGA palette",
+       "\xb0"
+       "1,63,0,0."},
+      {"EGA palette",
+       "\xb1"
+       "1,4."},
+      {"column settings",
+       "\xc8"
+       "3,0."},
+      {"rectangle",
+       "\xd3"
+       "0,0,-10,-10,10,10,4."},
+      {"bar",
+       "\xd3"
+       "0,1,-10,-10,10,10,1,4."},
+      {"framed box",
+       "\xd3"
+       "0,2,-10,-10,10,10,1,4,2."},
+      {"3D frame",
+       "\xd3"
+       "0,3,-10,-10,10,10,1,7,15,8,7."},
+      {"ring frame",
+       "\xd3"
+       "0,6,-10,-10,10,10,160."},
+      {"frame that draws nothing",
+       "\xd3"
+       "0,7,-10,-10,10,10,3."},
+      {"enlarged-view rectangle",
+       "\xd3"
+       "0,9,-10,-10,10,10,4,1."},
+      {"title card",
+       "\xf0"
+       "1,2,3,4,5,6,7,8,9."},
+      {"hidden block",
+       "\xc9"
+       "oculto\x0b"},
+      {"positioned text",
+       "\x97"
+       "0,0,0,10,0,10,0,texto\xb3 "},
+      {"vertical scale", "\xee\xef"},
+  };
+  for (const CodeCase& c : cases) {
+    PageReader p(graph::Adapter::vga, graph::VGAHi);
+    SelectTextStyle(p.reader, 0);
+    p.LoadPages({"a" + c.code +
+                 "\x0e"
+                 "5 X\x11\r\n"});
+    RenderPage(p.reader, 1, 64, 0, 1);
+    EXPECT_EQ(p.reader.render.links.next, 2) << c.name;
+    EXPECT_EQ(p.reader.render.links.target[1], 5) << c.name;
+    EXPECT_EQ(p.reader.screen.yScale, 479 / 349.0) << c.name;
+  }
+}
+
+TEST(PageCodes, BoxesHideInTheEnlargedViewByQuarter) {
+  PageReader p(graph::Adapter::vga, graph::VGAHi);
+  RenderState& r = p.reader.render;
+  // A two-column page in the enlarged view on quarter 3: boxes of quarters 0 and 3 show, those
+  // of quarter 1 and 5 do not, and the rectangles of kind 9 show whatever their quarter.
+  const struct {
+    const char* frame;
+    bool drawn;
+  } cases[] = {
+      {"\xd3"
+       "0,0,-10,-10,10,10,4.",
+       true},
+      {"\xd3"
+       "3,0,-10,-10,10,10,4.",
+       true},
+      {"\xd3"
+       "1,0,-10,-10,10,10,4.",
+       false},
+      {"\xd3"
+       "5,0,-10,-10,10,10,4.",
+       false},
+      {"\xd3"
+       "1,9,-10,-10,10,10,4,0.",
+       true},
+  };
+  for (const auto& c : cases) {
+    p.Clear();
+    r.focusMode = true;
+    r.focusColumn = 2;
+    r.focusLine = 1;
+    p.LoadPages({std::string(c.frame) + "\r\n"});
+    RenderPage(p.reader, 1, 32, 0, 2);
+    EXPECT_EQ(p.Pixel(p.reader.screen.centreX - 10, p.reader.screen.centreY) == 4, c.drawn)
+        << c.frame;
+  }
+}
+
+TEST(PageCodes, InvertedBoxMarkXorsTheBoxInTheAccentColour) {
+  PageReader p(graph::Adapter::vga, graph::VGAHi);
+  SelectTextStyle(p.reader, 0);
+  p.reader.text.accentColour = 5;
+  p.Clear(7);
+  p.LoadPages(
+      {"\x8d"
+       "a\r\n\n\n\x8d"
+       "s\r\n"});
+  RenderPage(p.reader, 1, 64, 0, 1);
+  const RenderState& r = p.reader.render;
+  const int x0 = p.reader.screen.centreX;
+  const int y = r.textTop + p.reader.screen.lineHeight;
+  EXPECT_EQ(p.Pixel(x0, y), 7 ^ 5);
+  EXPECT_EQ(p.Pixel(x0 + r.lineWidth / 2 + 1, y), 7 ^ 5);
+  EXPECT_EQ(p.Pixel(x0 + r.lineWidth / 2 + 2, y), 7);
+  EXPECT_EQ(p.g().writeMode, graph::CopyPut);
+}
+
+TEST(PageCodes, ColumnSettingsChangeTheWidthAndTheColumn) {
+  PageReader p(graph::Adapter::vga, graph::VGAHi);
+  SelectTextStyle(p.reader, 0);
+  const RenderState& r = p.reader.render;
+  p.LoadPages(
+      {"\xc8"
+       "2,40.\x0e"
+       "5 X\x11\r\n\xc8"
+       "5,-100.\x0e"
+       "6 Y\x11\r\n"});
+  RenderPage(p.reader, 1, 64, 0, 1);
+  EXPECT_EQ(r.links.left[1], ColumnX(p.reader, 40 * 8, 1, 1));
+  EXPECT_EQ(r.links.left[2], p.reader.screen.centreX - 100);
+  EXPECT_EQ(r.lineWidth, 40 * 8);
+}
+
+}  // namespace
+}  // namespace lector::test
