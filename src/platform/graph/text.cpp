@@ -5,7 +5,7 @@
 // TextWidth is 8·n per character and TextHeight 8·n. A stroked font is scaled by the size
 // factor (sizes 1..10: 3/5, 4/5, 1, 4/3, 5/3, 2, 8/3, 10/3, 4, 5; size 0: multX/divX across,
 // multY/divY up and down, from SetUserCharSize); TextHeight is its scaled capital height
-// (25 pixels at factor 1 for triplex, 6 for small) and TextWidth the scaled sum of the
+// (18 pixels at factor 1 for triplex, 7 for small) and TextWidth the scaled sum of the
 // advances, rounded once for the whole string.
 //
 // Placement. The text fills a box TextWidth wide and TextHeight high (for vertical text, turned

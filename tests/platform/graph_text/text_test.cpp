@@ -56,16 +56,20 @@ TEST_F(TextTest, StrokedWidthsGrowWithTheSize) {
   }
 }
 
+// Capitals at size 3 (scale 1): triplex 18 pixels, small 7.
+constexpr int kTriplexCap = 18;
+constexpr int kSmallCap = 7;
+
 TEST_F(TextTest, StrokedHeightIsTheScaledCapitalHeight) {
   SetTextStyle(g, TriplexFont, HorizDir, 3);
-  EXPECT_EQ(TextHeight(g, "x"), 25);
+  EXPECT_EQ(TextHeight(g, "x"), kTriplexCap);
   SetTextStyle(g, TriplexFont, HorizDir, 6);
-  EXPECT_EQ(TextHeight(g, "x"), 50);
+  EXPECT_EQ(TextHeight(g, "x"), 2 * kTriplexCap);
   SetTextStyle(g, SmallFont, HorizDir, 9);
-  EXPECT_EQ(TextHeight(g, "x"), 24);
+  EXPECT_EQ(TextHeight(g, "x"), 4 * kSmallCap);
   SetTextStyle(g, SmallFont, HorizDir, UserCharSize);
   SetUserCharSize(g, 3, 1, 2, 1);
-  EXPECT_EQ(TextHeight(g, "x"), 12);
+  EXPECT_EQ(TextHeight(g, "x"), 2 * kSmallCap);
   const int wide = TextWidth(g, "abc");
   SetUserCharSize(g, 1, 1, 2, 1);
   EXPECT_NEAR(wide, 3 * TextWidth(g, "abc"), 1);
@@ -158,14 +162,14 @@ TEST_F(TextTest, StrokedTextSitsOnItsBaselineOrHangsFromItsCapitals) {
   OutTextXY(g, 100, 100, "H");
   Bounds b = Ink();
   EXPECT_EQ(b.maxY, 100);
-  EXPECT_EQ(b.minY, 75);
+  EXPECT_EQ(b.minY, 100 - kTriplexCap);
   EXPECT_GE(b.minX, 100);
   std::fill(g.pixels.begin(), g.pixels.end(), 0);
   SetTextJustify(g, RightText, TopText);
   OutTextXY(g, 100, 100, "H");
   b = Ink();
   EXPECT_EQ(b.minY, 100);
-  EXPECT_EQ(b.maxY, 125);
+  EXPECT_EQ(b.maxY, 100 + kTriplexCap);
   EXPECT_LE(b.maxX, 100);
   EXPECT_GE(b.minX, 100 - TextWidth(g, "H"));
 }

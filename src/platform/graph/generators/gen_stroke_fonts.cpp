@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     int designHeight;
     std::vector<int> pens;
   };
-  const Font fonts[] = {{"Triplex", argv[2], 25, {0, 2}}, {"Small", argv[3], 6, {0}}};
+  const Font fonts[] = {{"Triplex", argv[2], 18, {0, 2}}, {"Small", argv[3], 7, {0}}};
   std::string out =
       "// The stroked fonts, generated at build time from the Hershey fonts by gen_stroke_fonts.\n"
       "// Do not edit.\n"
