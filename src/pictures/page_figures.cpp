@@ -1,0 +1,13 @@
+// The pictures and figures of the page text. Their drawing comes with the pictures and figures;
+// until then each call draws nothing and changes no state.
+#include "pictures/page_figures.h"
+
+namespace lector {
+
+void LoadPicture(Reader&, const PictureCall&) {}
+void ShowPictureBox(Reader&, const PictureBoxCall&) {}
+void ShowPageFigure(Reader&, std::uint8_t, int) {}
+void DrawTitleCard(Reader&, int, int, int, int, int, int, int, int, int, int, int) {}
+void DrawPageTwoBanner(Reader&, int, int) {}
+
+}  // namespace lector
