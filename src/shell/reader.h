@@ -17,6 +17,7 @@
 #include "render/text_style_state.h"
 #include "shell/protected_texts.h"
 #include "shell/reader_state.h"
+#include "shell/shell_state.h"
 #include "tools/notes_index.h"
 #include "tools/search_state.h"
 
@@ -36,6 +37,7 @@ struct Reader {
   ScreenMetrics screen;
   ColourScheme colours;
   ReaderState state;
+  ShellState shell;
   VgaColourSets colourSets;
   PageScreenState pageScreen;
   TextStyleState text;
