@@ -1,0 +1,42 @@
+// DrawBand: the filled or outlined band behind a stretch of text, codes 0xE0, 0xE2, 0xE4, 0xE8.
+#include "render/decorations.h"
+#include "render/line_state.h"
+#include "render/markup_codes.h"
+#include "render/saved_drawing.h"
+#include "shell/reader.h"
+
+namespace lector {
+
+void DrawBand(Reader& reader, LineState& line) {
+  const std::uint8_t code = line.At(line.position);
+  const std::size_t digit = line.position + 1;
+  if (digit >= line.text.size()) return;
+  graph::Graph& g = reader.machine.graph;
+  const SavedDrawing saved(g);
+  line.position = digit;
+  const int c = HexDigitValue(line.At(digit));
+  line.Set(digit, 0);
+  // The band's text runs to the next 0xE1, or to the end of the line.
+  const std::size_t start = digit + 1;
+  const std::size_t stop = line.text.find(static_cast<char>(markup::kBandEnd), start);
+  const std::string_view text = std::string_view(line.text).substr(
+      std::min(start, line.text.size()),
+      stop == std::string::npos ? std::string::npos : stop - start);
+  const int w = MarkupTextWidth(reader, text);
+  const int h = line.metrics.height, b = line.metrics.baseline;
+  const int px = graph::GetX(g), py = graph::GetY(g);
+  const int x1 = px, y1 = py + b - h / 4, x2 = px + w, y2 = py + b + h + h / 4;
+  const bool twoColours = reader.colours.colourClass == 1;
+  if (!twoColours && code != 0xE2 && !EnlargedTwoColumns(reader)) {
+    graph::SetFillStyle(g, graph::SolidFill, c);
+    graph::Bar(g, x1, y1, x2, y2);
+  } else if (twoColours && code == 0xE4) {
+    graph::SetFillStyle(g, graph::SolidFill, reader.colours.paperColour);
+    graph::Bar(g, x1, y1, x2, y2);
+  }
+  if ((code == 0xE2 || code == 0xE8) && !reader.render.focusMode)
+    graph::Rectangle(g, x1, y1, x2, y2);
+  saved.Restore();
+}
+
+}  // namespace lector

@@ -1,0 +1,269 @@
+// DrawTextLine: the justification of a line and the walk over its bytes.
+#include <algorithm>
+#include <vector>
+
+#include "render/decorations.h"
+#include "render/line_state.h"
+#include "render/markup_codes.h"
+#include "render/text_colour_table.h"
+#include "render/text_line.h"
+#include "shell/reader.h"
+
+namespace lector {
+namespace {
+
+bool TwoColours(const Reader& reader) {
+  return reader.colours.colourClass == 1;
+}
+
+// A code 28 with a style digit as the line's first byte selects that style before the line is
+// measured (outside the enlarged view).
+void SelectLeadingStyle(Reader& reader, LineState& line) {
+  if (line.At(0) != 28 || reader.render.focusMode || line.text.size() < 2) return;
+  const std::uint8_t selector = line.At(1);
+  const bool digit = selector >= '0' && selector <= '9';
+  if (!digit && !(selector >= 'a' && selector <= 'c')) return;
+  int style = HexDigitValue(selector);
+  if (reader.screen.maxY < 200 && (style == 7 || style == 11 || style == 12)) style = 0;
+  line.style = style;
+  SelectTextStyle(reader, style, graph::HorizDir, style == 1 ? 1 : graph::UserCharSize);
+}
+
+// Measures the line for justification in the style in force and widens it in the call's style.
+void Justify(Reader& reader, LineState& line, int callStyle, int width) {
+  const int target = width * line.metrics.advance;
+  const int measured = MarkupTextWidth(reader, line.text);
+  line.style = callStyle;
+  SelectTextStyle(reader, callStyle, graph::HorizDir, graph::UserCharSize);
+  line.extra = WidenSpaces(line.text, target - measured);
+}
+
+void MovePen(graph::Graph& g, int dx, int dy) {
+  graph::MoveTo(g, graph::GetX(g) + dx, graph::GetY(g) + dy);
+}
+
+// Code 0xDA; in the enlarged view of a 32-character column the letter spans twice the line
+// height, and an enlarged line is fitted again around the letter's room.
+void InitialLetterOfLine(Reader& reader, LineState& line) {
+  const RenderState& r = reader.render;
+  const std::int16_t lineHeight = reader.screen.lineHeight;
+  if (r.focusMode && r.lineWidth == 256 && r.twoColumnPage)
+    reader.screen.lineHeight = static_cast<std::int16_t>(2 * lineHeight);
+  DrawInitialLetter(reader, line);
+  reader.screen.lineHeight = lineHeight;
+  if (line.enlarged && line.style == 1)
+    line.metrics = FitEnlargedLine(reader, line.text, line.width);
+}
+
+// Acts on the code at the line's position. Returns false when the code ends the line.
+bool ActOnByte(Reader& reader, LineState& line) {
+  graph::Graph& g = reader.machine.graph;
+  const ScreenMetrics& s = reader.screen;
+  const std::size_t at = line.position;
+  const std::uint8_t b = line.At(at);
+  const int penY = graph::GetY(g);
+  const auto rule = [&](int y) { graph::Line(g, line.x, y, line.x + reader.render.lineWidth, y); };
+  switch (b) {
+    case markup::kExtraPixel:
+      MovePen(g, 1, 0);
+      line.Set(at, ' ');
+      break;
+    case 3:
+      DrawEmblem(reader, line);
+      break;
+    case 6:
+      graph::MoveTo(g, line.x, reader.render.textTop);
+      break;
+    case markup::kLinkStart:
+      OpenLink(reader, line);
+      break;
+    case 15:
+      if (TwoColours(reader)) line.bold = true;
+      break;
+    case 16:
+      if (line.style == 1 || line.style == 2)
+        line.bold = true;
+      else
+        line.effect = 1;
+      break;
+    case markup::kLinkEnd:
+      line.bold = false;
+      line.darkColours = false;
+      line.effect = 0;
+      graph::SetColor(g, reader.colours.inkColour);
+      if (line.linkOpen) CloseLink(reader, line);
+      break;
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      if (!TwoColours(reader)) {
+        const auto& set = line.darkColours ? kDarkTextColours : kBrightTextColours;
+        graph::SetColor(g, set[static_cast<std::size_t>(b - 18)]);
+      }
+      break;
+    case 27:
+    case 28:
+      SwitchLineStyle(reader, line);
+      break;
+    case 30:
+      line.darkColours = true;
+      line.Set(at, 0);
+      break;
+    case markup::kSoftHyphen:
+      if (!reader.render.focusMode) line.Set(at, 0);
+      break;
+    case '_':
+      // The rule runs at mid-line: the middle row of an odd line height.
+      rule(penY + line.metrics.baseline + s.lineHeight / 2);
+      line.Set(at, 0);
+      break;
+    case 127:
+    case 0x9D:
+    case 0xFE:
+      DrawOrnament(reader, line);
+      break;
+    case 0x9E:
+      // The accent colour's digit follows; neither byte is drawn nor takes room.
+      if (at + 1 < line.text.size()) {
+        reader.text.accentColour = static_cast<std::int16_t>(HexDigitValue(line.At(at + 1)));
+        line.Set(at + 1, 0);
+      }
+      line.Set(at, 0);
+      break;
+    case 0xC3:
+      if (reader.render.focusMode && reader.render.twoColumnPage) {
+        line.Set(at, 'T');
+      } else {
+        DrawGlyph(reader, graph::GetX(g), penY + line.metrics.baseline, 195, 0, 0);
+        line.Set(at, ' ');
+      }
+      break;
+    case markup::kHeadingBox:
+      DrawHeadingBox(reader, line);
+      line.savedColour = graph::GetColor(g);
+      return false;
+    case 0xCA:
+    case 0xCB:
+      if (s.maxY > 200) MovePen(g, 0, b == 0xCA ? -3 : 3);
+      line.Set(at, 0);
+      break;
+    case markup::kHighlightOn:
+      if (TwoColours(reader)) {
+        line.underline = true;
+      } else {
+        line.savedColour = graph::GetColor(g);
+        graph::SetColor(g, 14);
+      }
+      line.Set(at, 0);
+      break;
+    case 0xCD: {
+      const int lh = s.lineHeight;
+      rule(penY + lh / 2 + lh / 8 + 1);
+      rule(penY + lh / 2 + lh / 4 + 1);
+      line.Set(at, 0);
+      break;
+    }
+    case 0xCE:
+      line.underline = true;
+      line.Set(at, 0);
+      break;
+    case markup::kHighlightOff:
+      if (!TwoColours(reader)) graph::SetColor(g, line.savedColour);
+      line.underline = false;
+      line.Set(at, 0);
+      break;
+    case 0xDA:
+      InitialLetterOfLine(reader, line);
+      break;
+    case 0xE0:
+    case 0xE2:
+    case 0xE4:
+    case 0xE8:
+      DrawBand(reader, line);
+      break;
+    case markup::kBandEnd:
+      line.Set(at, 0);
+      break;
+    case 0xF2:
+    case 0xF3:
+      if (s.maxY < 200) MovePen(g, 0, b == 0xF2 ? -2 : 2);
+      line.Set(at, 0);
+      break;
+    case markup::kFullStop:
+      line.Set(at, '.');
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+int WidenSpaces(std::string& text, int difference) {
+  std::vector<std::size_t> spaces;
+  for (std::size_t i = 0; i < text.size() && spaces.size() < kMaxListedSpaces; ++i)
+    if (text[i] == ' ') spaces.push_back(i);
+  if (spaces.empty()) return 0;
+  const int n = static_cast<int>(spaces.size());
+  const auto last = static_cast<std::uint8_t>(text.back());
+  const int extra = last != markup::kEndMark && last != markup::kFullStop ? difference / n : 0;
+  int remainder = difference % n;
+  std::size_t left = 0, right = spaces.size() - 1;
+  while (remainder > 0) {
+    text[spaces[left++]] = static_cast<char>(markup::kExtraPixel);
+    if (--remainder > 0) {
+      text[spaces[right--]] = static_cast<char>(markup::kExtraPixel);
+      --remainder;
+    }
+  }
+  return extra;
+}
+
+bool EnlargedTwoColumns(const Reader& reader) {
+  return reader.render.focusMode && reader.render.twoColumnPage;
+}
+
+void DrawTextLine(Reader& reader, int x, int y, std::string_view text, int style, int width,
+                  int effect) {
+  graph::Graph& g = reader.machine.graph;
+  LineState line;
+  line.text = std::string(text.substr(0, std::min(text.size(), kMaxLineLength)));
+  line.x = x;
+  line.width = width;
+  line.effect = effect;
+  line.enlarged = style == kEnlargedStyle;
+  if (line.enlarged) {
+    line.metrics = FitEnlargedLine(reader, line.text, width);
+    style = 1;
+  } else {
+    line.metrics = StyleMetrics(reader, style);
+  }
+  line.style = line.previousStyle = style;
+  graph::MoveTo(g, x, y);
+  line.savedColour = graph::GetColor(g);
+  SelectLeadingStyle(reader, line);
+  if (width > 500) width = 0;
+  if (width > 0) Justify(reader, line, style, width);
+  const std::size_t size = line.text.size();
+  if (size > 0 && (line.At(size - 1) == markup::kFullStop ||
+                   (size > 1 && line.At(size - 2) == markup::kFullStop)))
+    line.extra = 0;
+
+  for (line.position = 0; line.position < line.text.size(); ++line.position) {
+    if (!ActOnByte(reader, line)) break;
+    const std::uint8_t c = line.At(line.position);
+    if (c == ' ')
+      MovePen(g, line.metrics.advance + line.extra, 0);
+    else if (c > ' ')
+      DrawLineCharacter(reader, line, c);
+  }
+  if (line.style == 1) RestoreDefaultUserSize(reader);
+}
+
+}  // namespace lector

@@ -1,0 +1,63 @@
+// The heading box of code 0xC7: the heading stretched into a framed band across the page.
+#include <cmath>
+#include <string>
+
+#include "render/decorations.h"
+#include "render/frames.h"
+#include "render/line_state.h"
+#include "render/markup_codes.h"
+#include "render/page_geometry.h"
+#include "render/saved_drawing.h"
+#include "shell/reader.h"
+
+namespace lector {
+namespace {
+
+constexpr std::size_t kMaxHeadingLength = 80;
+
+// The text after the first 0xCC or 0xC7 of the line.
+std::string HeadingText(const LineState& line) {
+  const std::size_t mark = line.text.find_first_of("\xCC\xC7");
+  if (mark == std::string::npos) return {};
+  return line.text.substr(mark + 1, kMaxHeadingLength);
+}
+
+}  // namespace
+
+void DrawHeadingBox(Reader& reader, LineState& line) {
+  graph::Graph& g = reader.machine.graph;
+  const SavedDrawing saved(g);
+  const ScreenMetrics& s = reader.screen;
+  const ColourScheme& colours = reader.colours;
+  const bool twoColours = colours.colourClass == 1;
+  const std::string heading = HeadingText(line);
+  const int weight = heading.size() > 32 ? 1 : 2;
+  const int x = line.x, gy = graph::GetY(g);
+  const int right = s.maxX - x;
+  const int h = static_cast<int>(std::lround(2.5 * s.lineHeight));
+  graph::SetColor(g, 0);
+  graph::SetFillStyle(g, graph::SolidFill, 0);
+  if (!twoColours) {
+    graph::SetFillStyle(g, graph::SolidFill, colours.fillColour);
+    DrawFrame3D(reader, x - 4, gy - 4, right + 4, gy + 56, colours.lightEdgeColour,
+                colours.shadowEdgeColour, 3);
+    graph::SetColor(g, 0);
+    FitTextInBox(reader, heading, weight, 1, x, right, gy, gy + h);  // the dark shadow
+  }
+  if (twoColours) {
+    graph::SetColor(g, colours.inkColour & 1);
+    graph::SetFillStyle(g, graph::SolidFill, colours.inkColour);
+    // A band of dotted lines behind the heading.
+    graph::SetLineStyle(g, graph::UserBitLn, 0x8888, graph::NormWidth);
+    for (int m = -3; m <= ScaleY(reader, 20); ++m)
+      graph::Line(g, x - 5, gy + 2 * m + 11, right + 3, gy + 2 * m + 11);
+    graph::SetLineStyle(g, graph::SolidLn, 0, graph::NormWidth);
+  } else {
+    graph::SetFillStyle(g, graph::SolidFill, reader.text.accentColour);
+    graph::SetColor(g, reader.text.accentColour);
+  }
+  for (int dy : {1, 2}) FitTextInBox(reader, heading, 1, 1, x + 1, right + 1, gy + dy, gy + h + dy);
+  saved.Restore();
+}
+
+}  // namespace lector
