@@ -1,16 +1,19 @@
-// cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]: the book read
-// by the reader's own code, on a machine without a host, so that what it shows is what the reader
-// loads.
+// cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]
+// [--render PAGE OUT.png [--adapter NAME] [--focus COLUMN,LINE]]: the book read by the reader's
+// own code, on a machine without a host, so that what it shows is what the reader loads and
+// draws.
 #include <charconv>
 #include <optional>
 
 #include "authoring/authoring_error.h"
 #include "authoring/book_info.h"
 #include "authoring/files.h"
+#include "authoring/page_render.h"
 #include "authoring/tool_commands.h"
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "host/options.h"
 #include "platform/cp437.h"
 #include "shell/halt.h"
 #include "shell/reader.h"
@@ -27,7 +30,18 @@ constexpr const char* kUsage =
     "  --page N           the bytes of page N with the text key added, raw\n"
     "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
     "  --picture N FILE   the stored bytes of picture N's record (PNG export comes with the\n"
-    "                     pictures)\n";
+    "                     pictures)\n"
+    "  --render PAGE OUT.png  page PAGE drawn as the reader shows it, written as a PNG\n"
+    "    --adapter NAME   vga (default), ega, cga, hercules or pc3270\n"
+    "    --focus C,L      in the enlarged view on the quarter of column C (1, 2) from line L\n"
+    "                     (1, 11)\n";
+
+std::optional<int> Number(const std::string& text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 struct InfoOptions {
   std::string book;
@@ -37,17 +51,25 @@ struct InfoOptions {
   std::optional<int> chapter;
   std::optional<int> picture;
   std::string pictureFile;
+  std::optional<RenderRequest> render;
+  std::string renderFile;
 };
 
-std::optional<int> Number(const std::string& text) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
+// "C,L" with column 1 or 2 and line 1 or 11.
+std::optional<std::pair<int, int>> Quarter(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const std::optional<int> column = Number(text.substr(0, comma));
+  const std::optional<int> line = Number(text.substr(comma + 1));
+  if (!column || !line || (*column != 1 && *column != 2) || (*line != 1 && *line != 11))
+    return std::nullopt;
+  return std::pair{*column, *line};
 }
 
 std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
   InfoOptions o;
+  std::optional<std::string> adapter;
+  std::optional<std::pair<int, int>> focus;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -61,6 +83,17 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
       o.picture = Number(args[++i]);
       o.pictureFile = args[++i];
       if (!o.picture) return std::nullopt;
+    } else if (a == "--render" && i + 2 < args.size()) {
+      const std::optional<int> page = Number(args[++i]);
+      if (!page || *page < -32768 || *page > 32767) return std::nullopt;
+      o.render = RenderRequest{};
+      o.render->page = static_cast<std::int16_t>(*page);
+      o.renderFile = args[++i];
+    } else if (a == "--adapter" && hasValue) {
+      adapter = args[++i];
+    } else if (a == "--focus" && hasValue) {
+      focus = Quarter(args[++i]);
+      if (!focus) return std::nullopt;
     } else if (!a.starts_with("--") && o.book.empty()) {
       o.book = a;
     } else {
@@ -68,6 +101,15 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
     }
   }
   if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
+  if (!o.render) return adapter || focus ? std::nullopt : std::optional(o);
+  if (o.page || o.chapter || o.message || o.picture || o.json) return std::nullopt;
+  if (adapter) {
+    const host::OptionsResult parsed = host::ParseHostOptions({"--adapter", *adapter});
+    if (!parsed.error.empty()) return std::nullopt;
+    o.render->adapter = parsed.options.adapter;
+  }
+  o.render->book = o.book;
+  o.render->focus = focus;
   return o;
 }
 
@@ -102,6 +144,10 @@ void ShowPicture(const InfoOptions& o) {
 void RunInfo(const InfoOptions& o, std::ostream& out) {
   if (o.picture) {
     ShowPicture(o);
+    return;
+  }
+  if (o.render) {
+    RenderPageToPng(*o.render, o.renderFile);
     return;
   }
   Machine machine;

@@ -41,6 +41,8 @@ struct PageReader {
     if (c.colourClass == 1) {
       c.paperColour = 1;
       c.inkColour = 0;
+    } else if (driver == graph::VGA) {
+      c.inkColour = 8;
     }
     SetDefaultTextMetrics(reader);
     reader.render.textTop =
