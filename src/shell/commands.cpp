@@ -6,7 +6,9 @@
 #include "music/sound_menu.h"
 #include "pictures/colour_editor.h"
 #include "pictures/screen_mode.h"
+#include "shell/about_page.h"
 #include "shell/dos_screen.h"
+#include "shell/draw_page.h"
 #include "shell/end_of_run.h"
 #include "shell/go_to_page.h"
 #include "shell/keyboard.h"
@@ -14,7 +16,6 @@
 #include "shell/pointer_toolbar.h"
 #include "shell/reader.h"
 #include "shell/selection.h"
-#include "shell/show_page.h"
 #include "shell/title_screen.h"
 #include "tools/reader_tools.h"
 
@@ -348,6 +349,7 @@ void RunCommands(Reader& reader, std::int16_t& page, bool& leave) {
   reader.shell.toolbarExpanded = false;
   std::uint8_t pending = kNoCommand;
   reader.shell.idlePollCounter = reader.pageScreen.clockPollsPerSecond;
+  reader.shell.idleCheckNs = m.timing.now;
   for (;;) {
     TakeIdleReference(reader);
     if (pending == 'I') console::Delay(m, 500);

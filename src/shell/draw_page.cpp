@@ -36,8 +36,6 @@ int SectionStyle(const Reader& reader, int style) {
 void DrawPage(Reader& reader, const SectionRecord& record) {
   const ScreenMetrics& s = reader.screen;
   const std::int16_t page = reader.state.currentPage;
-  // The page clearing keeps its own copy of whether the enlarged view is on.
-  reader.pageScreen.focusMode = reader.render.focusMode;
   BeginPageScreen(reader, record.background == kPaperBackground ? reader.colours.paperColour
                                                                 : record.background);
   LoadStandardPalette(reader, true);

@@ -22,6 +22,7 @@ struct ShellState {
   std::uint16_t cycleIndex = 0;                          // the D command's position
   int idleHour = 0, idleMinute = 0, idleSecond = 0;      // the idle reference time
   std::uint16_t idlePollCounter = 0;
+  std::int64_t idleCheckNs = 0;  // machine time of the last idle check
   bool toolbarExpanded = false;
   bool toolbarDrawn = false;
 };

@@ -3,6 +3,8 @@
 // art's background.
 #include "shell/title_screen.h"
 
+#include <algorithm>
+
 #include "book/chapter.h"
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
@@ -66,8 +68,15 @@ void TakeIdleReference(Reader& reader) {
 
 bool IdleCheck(Reader& reader) {
   ShellState& s = reader.shell;
+  // A pass counts as the clock reads its time would have held: the window host's passes last
+  // as the program's do, the headless host's waits stretch them, and the clock is still looked
+  // at about once a second.
+  const std::int64_t now = reader.machine.timing.now;
+  const std::int64_t passes = std::max<std::int64_t>(1, (now - s.idleCheckNs) / cost::clockRead);
+  s.idleCheckNs = now;
   if (s.idlePollCounter > 0) {
-    --s.idlePollCounter;
+    s.idlePollCounter = static_cast<std::uint16_t>(
+        s.idlePollCounter - std::min<std::int64_t>(s.idlePollCounter, passes));
     return false;
   }
   const dos::DosTime t = dos::GetTime(reader.machine);
@@ -78,9 +87,9 @@ bool IdleCheck(Reader& reader) {
     s.idleSecond = t.second;
     return false;
   }
-  const std::int32_t now = t.hour * 3600 + t.minute * 60 + t.second;
+  const std::int32_t seconds = t.hour * 3600 + t.minute * 60 + t.second;
   const std::int32_t reference = s.idleHour * 3600 + s.idleMinute * 60 + s.idleSecond;
-  return now - reference > reader.state.idleSeconds;
+  return seconds - reference > reader.state.idleSeconds;
 }
 
 }  // namespace lector

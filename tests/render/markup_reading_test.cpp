@@ -135,7 +135,7 @@ TEST_F(MarkupReadingTest, TheLowerLineFormIsDividedByTheVerticalScale) {
 }
 
 TEST_F(MarkupReadingTest, TheRandomColourStaysBelowTheColourClass) {
-  reader.pageScreen.random.seed(5);
+  reader.random.seed(5);
   for (int i = 0; i < 200; ++i) {
     const int v = OperandValue(reader, "coR", 15);
     EXPECT_GE(v, 0);

@@ -31,12 +31,25 @@ TEST_F(IdleCheckTest, ReadsTheClockOnlyWhenThePollCounterRunsOut) {
   At(9, 0, 0);
   TakeIdleReference(reader);
   reader.shell.idlePollCounter = 3;
+  reader.shell.idleCheckNs = machine.timing.now;
   At(9, 1, 0);
   EXPECT_FALSE(IdleCheck(reader));
   EXPECT_FALSE(IdleCheck(reader));
   EXPECT_FALSE(IdleCheck(reader));
   EXPECT_TRUE(IdleCheck(reader));
   EXPECT_EQ(reader.shell.idlePollCounter, 3);
+}
+
+TEST_F(IdleCheckTest, APassStretchedByTheHostCountsAsTheClockReadsItsTimeHolds) {
+  reader.state.idleSeconds = 10;
+  reader.pageScreen.clockPollsPerSecond = 50000;
+  At(9, 0, 0);
+  TakeIdleReference(reader);
+  reader.shell.idlePollCounter = 50000;
+  reader.shell.idleCheckNs = machine.timing.now;
+  Charge(machine.timing, 11 * kSecondNs);
+  EXPECT_FALSE(IdleCheck(reader));  // the counter runs out
+  EXPECT_TRUE(IdleCheck(reader));
 }
 
 TEST_F(IdleCheckTest, TheTurnOfTheDayRenewsTheReference) {
