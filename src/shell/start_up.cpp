@@ -167,6 +167,8 @@ int RunReader(Machine& m) {
   }
   Reader reader(m);
   reader.askKey = [](Reader& r, std::string_view text) { return AskKey(r, text); };
+  reader.pageScreen.markToolbarForRedraw = MarkToolbarNotDrawn;
+  reader.pageScreen.resetPointer = ResetPointer;
   const ReaderStateFieldsInstalled fields(reader);
   int code = 0;
   try {

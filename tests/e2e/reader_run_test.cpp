@@ -151,14 +151,20 @@ TEST(ReaderRunTest, TheEnlargedViewWalksTheQuartersOfATwoColumnPage) {
   EXPECT_TRUE(Has(back, Field("focusColumn", 2)) && Has(back, Field("focusLine", 11))) << back;
 }
 
-TEST(ReaderRunTest, TypedAheadKeysAreTakenInTurn) {
+TEST(ReaderRunTest, AKeyTypedAheadThatLeavesThePageStopsItsDrawing) {
   const auto dir = DemoBookDir("type_ahead");
-  const RunResult r =
-      RunLector(dir, "--script script.txt --speed max",
-                Paced("key Enter\nkey Home\nkeys PgDn PgDn\nwait 1000\nstate two.json\n"
-                      "key Esc\nkey Esc\n"));
+  // PgDn PgDn: page 2 is left unfinished for page 3. PgDn Esc: page 4 is left unfinished for the
+  // title screen.
+  const RunResult r = RunLector(dir, "--script script.txt --speed max",
+                                Paced("key Enter\nkey Home\nkeys PgDn PgDn\nwait 1000\n"
+                                      "state three.json\nkeys PgDn Esc\nwait 1000\n"
+                                      "state four.json\nkey Esc\n"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(Has(ReadFile(dir / "two.json"), Field("currentPage", 3)));
+  const std::string three = ReadFile(dir / "three.json"), four = ReadFile(dir / "four.json");
+  EXPECT_TRUE(Has(three, Field("currentPage", 3))) << three;
+  EXPECT_TRUE(Has(four, Field("currentPage", 4))) << four;
+  EXPECT_TRUE(Has(four, "\"pageInterrupted\": true")) << four;
+  EXPECT_TRUE(Has(four, "\"leaveRequested\": true")) << four;
 }
 
 TEST(ReaderRunTest, APageLeftUntouchedGivesWayToTheTitleScreenAfterTheIdleTime) {
