@@ -12,7 +12,7 @@ setup:
 
 run: setup
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target lector demo_book
+	cmake --build --preset release -j $(JOBS) --target lector demo_book demo_music
 	build/release/src/app/lector/lector --book build/release/demo/book
 
 test: setup

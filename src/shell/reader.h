@@ -10,6 +10,7 @@
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "music/music_control.h"
 #include "pictures/colour_sets.h"
 #include "pictures/page_screen_state.h"
 #include "platform/machine.h"
@@ -48,6 +49,7 @@ struct Reader {
   ChapterBuffer chapter;
   MessageArea messages;
   dos::File bookFile;  // opened by OpenBookFile
+  music::MusicControl music;
   ProtectedTexts protectedTexts = RestoreProtectedTexts();
   std::mt19937 random;    // Pascal's Random: Randomize seeds it from the clock, tests with seed(n)
   AskKeyFunction askKey;  // the shell installs its AskKey

@@ -1,0 +1,60 @@
+// StartMusic and FadeOutMusic: the title music's start with its fallbacks, and its fade.
+#include "music/music_control.h"
+
+#include <string>
+
+#include "shell/reader.h"
+
+namespace lector::music {
+
+namespace {
+
+// A module named by the book stays in the current directory: no drive, folder or "..".
+bool ConfinedName(const std::string& name) {
+  return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." &&
+         name != "..";
+}
+
+}  // namespace
+
+void StartMusic(Reader& reader, int message) {
+  MusicControl& music = reader.music;
+  if (music.currentModule == message || music.soundDevice == kNoSound) return;
+  const std::string name = GetMessage(reader, message);
+  if (!ConfinedName(name)) return;
+  Machine& m = reader.machine;
+  SetChannelVolumes(m, music.player, 255, 255, 255, 255);
+  const int result = PlayModule(m, music.player, static_cast<std::uint8_t>(music.soundDevice),
+                                music.sampleRate, false, kEndRepeat, name);
+  switch (result) {
+    case kPlaying:
+      music.currentModule = static_cast<std::uint16_t>(message);
+      break;
+    case kAlreadyPlaying:
+      FadeOutMusic(reader, true);
+      // A module started past this control is stopped at once, so the retry cannot repeat.
+      StopMusic(m, music.player);
+      StartMusic(reader, message);
+      break;
+    case kNoMemory:
+      if (message + 1 <= kLastModuleMessage) StartMusic(reader, message + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void FadeOutMusic(Reader& reader, bool withPause) {
+  MusicControl& music = reader.music;
+  if (music.currentModule == 0) return;
+  Machine& m = reader.machine;
+  for (int v = 15; v >= 0; --v) {
+    const auto volume = static_cast<std::uint8_t>(15 * v);
+    SetChannelVolumes(m, music.player, volume, volume, volume, volume);
+    if (withPause) console::Delay(m, 20);
+  }
+  StopMusic(m, music.player);
+  music.currentModule = 0;
+}
+
+}  // namespace lector::music
