@@ -3,6 +3,7 @@
 #include "shell/commands.h"
 
 #include "book/settings_file.h"
+#include "music/music_control.h"
 #include "music/sound_menu.h"
 #include "pictures/colour_editor.h"
 #include "pictures/screen_mode.h"
@@ -147,6 +148,9 @@ bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
 
 // The Space command: the DOS screen, and back to graphics only on Space.
 void DosScreenCommand(Reader& reader) {
+  music::MusicControl& music = reader.music;
+  if (music.soundDevice != music::kNoSound) music::StopMusic(reader.machine, music.player);
+  music.currentModule = 0;
   if (ShowDosScreen(reader) != ' ') EndWithoutFarewell(reader);
   SetScreenMode(reader, reader.state.displayMode);
   ResetPointer(reader);
@@ -229,6 +233,7 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
     case 'M':
       if (!s.soundEnabled) return false;
       HidePointer(reader);
+      music::FadeOutMusic(reader, true);
       music::SoundMenu(reader);
       ShowPointer(reader);
       return true;

@@ -51,6 +51,9 @@ void AddReaderStateFields(const Reader& reader, StateFields& f) {
   AddInt(f, "idleSeconds", s.idleSeconds);
   AddString(f, "notesDirectory", Cp437ToUtf8(s.notesDirectory));
   AddInt(f, "clockPollsPerSecond", reader.pageScreen.clockPollsPerSecond);
+  AddInt(f, "soundDevice", reader.music.soundDevice);
+  AddInt(f, "sampleRate", reader.music.sampleRate);
+  AddInt(f, "currentModule", reader.music.currentModule);
   AddInt(f, "searchHitOffset", reader.search.searchHitOffset);
   AddInt(f, "searchHighlightLength", reader.search.searchHighlightLength);
   AddString(f, "lastSearchText", Cp437ToUtf8(reader.search.lastSearchText));

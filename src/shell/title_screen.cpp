@@ -1,11 +1,12 @@
-// TitleScreen, MeasureClockSpeed, TakeIdleReference and IdleCheck. The title art, its animation
-// and the title music are drawn and played by their own subsystems; the screen here is the
-// art's background.
+// TitleScreen, MeasureClockSpeed, TakeIdleReference and IdleCheck. The title art and its
+// animation are drawn by their own subsystem; until it is built the screen shows the art's
+// background.
 #include "shell/title_screen.h"
 
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "music/music_control.h"
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
 #include "shell/pointer_toolbar.h"
@@ -42,10 +43,14 @@ std::uint8_t TitleScreen(Reader& reader) {
   SetScreenMode(reader, reader.state.displayMode);
   LoadStandardPalette(reader, true);
   SetPromptColour(reader);
+  music::MusicControl& music = reader.music;
+  if (music.currentModule > 0) music::FadeOutMusic(reader, true);
   DrawTitleBackground(reader);
+  music::StartMusic(reader, music::kTitleModuleMessage);
   std::uint8_t result = 0;
   for (;;) {
     if (console::KeyPressed(m)) {
+      if (music.soundDevice != music::kNoSound) music::FadeOutMusic(reader, true);
       result = console::ReadKey(m);
       break;
     }
