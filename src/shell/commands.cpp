@@ -30,10 +30,6 @@ constexpr std::int16_t kHistoryPage = 1000;
 constexpr std::int16_t kLastPointerStyle = 22;
 constexpr std::string_view kOptionsFile = "15";
 
-bool SelectionMode(int mode) {
-  return (mode >= 1 && mode <= 7) || (mode >= 9 && mode <= 20);
-}
-
 int LastPage(const Reader& reader) {
   return reader.directory.lastPage;
 }

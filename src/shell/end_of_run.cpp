@@ -13,10 +13,6 @@ namespace lector {
 
 namespace {
 
-std::string NotesIndexName(const Reader& reader) {
-  return reader.state.notesDirectory + "n" + reader.directory.bookCode + ".idx";
-}
-
 void WriteReaderFiles(Reader& reader) {
   WriteSettings(reader);
   SaveNotesIndex(reader, NotesIndexName(reader));
@@ -27,6 +23,10 @@ int Length(const std::string& s) {
 }
 
 }  // namespace
+
+std::string NotesIndexName(const Reader& reader) {
+  return reader.state.notesDirectory + "n" + reader.directory.bookCode + ".idx";
+}
 
 void WriteFarewell(Reader& reader) {
   Machine& m = reader.machine;

@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::int16_t kSecondHalf = 11;
 
-bool SelectionMode(int mode) {
-  return (mode >= 1 && mode <= 7) || (mode >= 9 && mode <= 20);
-}
-
 // Modes in which the arrows move the enlarged view: plain reading, the grid, and beyond 20.
 bool ViewMode(int mode) {
   return mode == 0 || mode == 8 || mode > 20;

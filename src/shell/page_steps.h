@@ -8,6 +8,11 @@ namespace lector {
 
 struct Reader;
 
+// The menu modes whose selection Up, Down, Enter and a click act on: 1..7 and 9..20.
+constexpr bool SelectionMode(int menuMode) {
+  return (menuMode >= 1 && menuMode <= 7) || (menuMode >= 9 && menuMode <= 20);
+}
+
 // The enlarged view starts again at the first quarter (left column, line 1).
 void ResetQuarter(Reader& reader);
 bool StepUp(Reader& reader, std::int16_t& page);

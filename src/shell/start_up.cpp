@@ -35,10 +35,6 @@ constexpr int kTitleModuleMessage = 130;
 constexpr std::size_t kModuleNameLength = 12;
 constexpr std::int64_t kModuleProbeOffset = 13000;
 
-std::string NotesIndexName(const Reader& reader) {
-  return reader.state.notesDirectory + "n" + reader.directory.bookCode + ".idx";
-}
-
 void RememberStartScreen(Reader& reader) {
   Machine& m = reader.machine;
   ReaderState& s = reader.state;
