@@ -200,6 +200,33 @@ TEST(ReaderRunTest, TheIdleTimeCountsFromTheNewDayAfterMidnight) {
   EXPECT_TRUE(Has(ReadFile(dir / "late.json"), "\"leaveRequested\": true"));
 }
 
+TEST(ReaderRunTest, TheAboutPageShowsWhileItWaitsAndTheKeyThatEndsItIsDropped) {
+  const auto dir = DemoBookDir("about");
+  const RunResult r = RunLector(dir, "--script script.txt --speed max",
+                                Paced("key Enter\nkey 5\nkey Enter\nkey A\nstate about.json\n"
+                                      "key PgDn\nstate back.json\nkey Esc\nkey Esc\n"));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(Has(ReadFile(dir / "about.json"), Field("currentPage", -2)));
+  EXPECT_TRUE(Has(ReadFile(dir / "back.json"), Field("currentPage", 5)));
+}
+
+TEST(ReaderRunTest, TheDosScreenReturnsOnSpaceAndEndsTheRunOnAnotherKey) {
+  const auto dir = DemoBookDir("dos_screen");
+  const RunResult r =
+      RunLector(dir, "--script script.txt --speed max --state-on-exit end.json",
+                Paced("key Enter\nkey Space\nstate dos.json\nkey Space\nstate back.json\n"
+                      "key Home\nkey S\nkey Space\nkey x\n"));
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  const std::string dos = ReadFile(dir / "dos.json"), back = ReadFile(dir / "back.json");
+  EXPECT_TRUE(Has(dos, "\"textMode\": true")) << dos;
+  EXPECT_TRUE(Has(dos, "C:\\\\>")) << dos;
+  EXPECT_TRUE(Has(back, "\"textMode\": false")) << back;
+  EXPECT_EQ(r.out, "C:\\>");  // the prompt, and no farewell
+  const std::string settings = ReadFile(dir / "AJUSTES.DAT");
+  ASSERT_GE(settings.size(), 2u);
+  EXPECT_EQ(settings[0], 1);  // the bookmark set on page 1 was kept
+}
+
 TEST(ReaderRunTest, TheIdleDelayAndTheNotesDirectoryComeFromTheCommandLine) {
   const struct {
     const char* options;
