@@ -20,7 +20,8 @@ std::string Restore(const ComplementedText<N>& stored) {
 
 ProtectedTexts RestoreProtectedTexts() {
   return {{Restore(kRetryOpening), Restore(kRetryWhich), Restore(kRetryOf), Restore(kRetryChapter),
-           Restore(kRetryBookFile), Restore(kRetryAnswer)}};
+           Restore(kRetryBookFile), Restore(kRetryAnswer), Restore(kErrorLabel),
+           Restore(kErrorAdvice1), Restore(kErrorAdvice2), Restore(kErrorAdvice3)}};
 }
 
 }  // namespace lector

@@ -15,6 +15,10 @@ enum class ProtectedText : std::size_t {
   retryChapter,   // fourth, for a chapter file
   retryBookFile,  // fourth, for a file opened through OpenBookFile
   retryAnswer,    // fifth: the answer S retries
+  errorLabel,     // the error report: before the error number
+  errorAdvice1,   // the error report's three lines of advice
+  errorAdvice2,
+  errorAdvice3,
   count
 };
 

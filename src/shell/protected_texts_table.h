@@ -33,4 +33,14 @@ inline constexpr auto kRetryBookFile = Complemented("datos del libro. ");
 inline constexpr auto kRetryAnswer =
     Complemented("\xA8Reintentar? (S = s\xA1, otra tecla = salir)");
 
+// The exit handler's report of a run-time error: the label before the error number and three
+// lines of advice.
+inline constexpr auto kErrorLabel = Complemented("Error de ejecuci\xA2n ");
+inline constexpr auto kErrorAdvice1 =
+    Complemented("El programa no puede continuar y ha vuelto al DOS.");
+inline constexpr auto kErrorAdvice2 =
+    Complemented("Compruebe que los archivos del libro est\xA0n completos y sin da\xA4os,");
+inline constexpr auto kErrorAdvice3 =
+    Complemented("que queda memoria libre suficiente, y vuelva a intentarlo.");
+
 }  // namespace lector

@@ -18,6 +18,7 @@
 #include "render/text_style_state.h"
 #include "shell/protected_texts.h"
 #include "shell/reader_state.h"
+#include "shell/shell_state.h"
 #include "tools/notes_index.h"
 #include "tools/search_state.h"
 
@@ -37,6 +38,7 @@ struct Reader {
   ScreenMetrics screen;
   ColourScheme colours;
   ReaderState state;
+  ShellState shell;
   VgaColourSets colourSets;
   PageScreenState pageScreen;
   TextStyleState text;

@@ -38,15 +38,5 @@ TEST(HostRunTest, AUsedUpScriptEndsWithCode3AndWritesTheExitFiles) {
   EXPECT_NE(state.find("\"textMode\": false"), std::string::npos);
 }
 
-TEST(HostRunTest, TheTextWrittenAfterGraphicsReachesTheTerminalInUtf8) {
-  const auto dir = FreshDir("farewell");
-  const RunResult r = RunLector(dir, "--script script.txt --state-on-exit end.json", "key Esc\n");
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, "lector: fin de la demostración.\n");
-  const std::string state = ReadFile(dir / "end.json");
-  EXPECT_NE(state.find("\"textMode\": true"), std::string::npos) << state;
-  EXPECT_NE(state.find("fin de la demostración."), std::string::npos);
-}
-
 }  // namespace
 }  // namespace lector::e2e

@@ -1,11 +1,11 @@
-// lector: until the reader is built, the stand-in PC runs a small drawing demonstration.
+// lector: the reader on the stand-in PC, in a window or headless under a script.
 #include <string>
 #include <vector>
 
-#include "app/lector/drawing_demo.h"
 #include "host/run.h"
+#include "shell/start_up.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return lector::host::RunHosted(args, lector::DrawingDemo);
+  return lector::host::RunHosted(args, lector::RunReader);
 }

@@ -1,0 +1,380 @@
+// RunCommands and RunCommand: the wait for a key, a click or the idle time, and the commands of
+// the keys and of the toolbar.
+#include "shell/commands.h"
+
+#include "book/settings_file.h"
+#include "music/music_control.h"
+#include "music/sound_menu.h"
+#include "pictures/colour_editor.h"
+#include "pictures/screen_mode.h"
+#include "shell/about_page.h"
+#include "shell/dos_screen.h"
+#include "shell/draw_page.h"
+#include "shell/end_of_run.h"
+#include "shell/go_to_page.h"
+#include "shell/keyboard.h"
+#include "shell/page_steps.h"
+#include "shell/pointer_toolbar.h"
+#include "shell/reader.h"
+#include "shell/selection.h"
+#include "shell/title_screen.h"
+#include "tools/reader_tools.h"
+
+namespace lector {
+
+namespace {
+
+constexpr std::uint8_t kNoCommand = 255;
+constexpr std::int16_t kNoBookmark = -100;
+constexpr std::int16_t kHistoryPage = 1000;
+constexpr std::int16_t kLastPointerStyle = 22;
+constexpr std::string_view kOptionsFile = "15";
+
+int LastPage(const Reader& reader) {
+  return reader.directory.lastPage;
+}
+
+// Sets the page unless it already is that page; reports whether it changed.
+bool GoTo(Reader& reader, std::int16_t& page, int target) {
+  if (page == target) return false;
+  page = static_cast<std::int16_t>(target);
+  ResetQuarter(reader);
+  return true;
+}
+
+void WaitForRelease(Reader& reader) {
+  while (PollMouse(reader).buttons != 0) {
+  }
+}
+
+bool PopHistory(Reader& reader, std::int16_t& page) {
+  ReaderState& s = reader.state;
+  if (s.historyDepth <= 1) return false;
+  --s.historyDepth;
+  page = reader.shell.historyStack[static_cast<std::size_t>(s.historyDepth)];
+  return true;
+}
+
+bool Backspace(Reader& reader, bool fromToolbar, std::int16_t& page) {
+  if (reader.render.focusMode) return StepUp(reader, page);
+  if (page <= 1 && page != 0) return false;
+  if (page != kHistoryPage || fromToolbar)
+    --page;
+  else
+    PopHistory(reader, page);
+  if (fromToolbar) WaitForRelease(reader);
+  return true;
+}
+
+void ChangeColours(Reader& reader) {
+  ColourScheme& c = reader.colours;
+  const int driver = reader.state.graphDriver;
+  if (c.colourClass == 1) {
+    c.paperColour = static_cast<std::int16_t>((c.paperColour + 1) & 1);
+    c.inkColour = static_cast<std::int16_t>((c.inkColour + 1) & 1);
+  } else if (driver == graph::VGA) {
+    ColourEditor(reader);
+  } else if (c.paperColour == 7) {
+    c.paperColour = 8;
+    c.inkColour = 11;
+  } else {
+    c.paperColour = 7;
+    c.inkColour = 0;
+  }
+}
+
+bool Enter(Reader& reader, std::int16_t& page) {
+  const int mode = reader.state.menuMode;
+  if (page < LastPage(reader) && (mode == 0 || mode > 20)) {
+    ++page;
+    ResetQuarter(reader);
+    return true;
+  }
+  if (SelectionMode(mode)) {
+    reader.shell.menuSelection[static_cast<std::size_t>(mode)] = reader.render.selectedEntry;
+    ActivateEntry(reader, page);
+    ResetQuarter(reader);
+    return true;
+  }
+  if (mode == 8) return OpenEntryPopup(reader, page);
+  return false;
+}
+
+bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
+  switch (scan) {
+    case 0x3B:
+      PrintDialog(reader, page);
+      return true;
+    case 0x3C:
+    case 0x55:
+      reader.render.focusMode = false;
+      FindText(reader, scan == 0x55);
+      return true;
+    case 0x3F:
+      if (page <= 0) return false;
+      NotesEditor(reader, reader.screen.centreX + 220, reader.screen.maxY > 200 ? 24 : 0);
+      return true;
+    case 0x47:
+      return GoTo(reader, page, 1);
+    case 0x4F:
+      return GoTo(reader, page, LastPage(reader));
+    case 0x49:
+      if (page <= 1 && page != 0) return false;
+      --page;
+      ResetQuarter(reader);
+      return true;
+    case 0x51:
+      if (page >= LastPage(reader)) return false;
+      ++page;
+      ResetQuarter(reader);
+      return true;
+    case 0x48:
+      return StepUp(reader, page);
+    case 0x50:
+      return StepDown(reader, page);
+    case 0x4D:
+      return StepRight(reader, page);
+    case 0x4B:
+    case 0x0F:
+      return StepLeft(reader, page);
+    default:
+      return false;
+  }
+}
+
+// The Space command: the DOS screen, and back to graphics only on Space.
+void DosScreenCommand(Reader& reader) {
+  music::MusicControl& music = reader.music;
+  if (music.soundDevice != music::kNoSound) music::StopMusic(reader.machine, music.player);
+  music.currentModule = 0;
+  if (ShowDosScreen(reader) != ' ') EndWithoutFarewell(reader);
+  SetScreenMode(reader, reader.state.displayMode);
+  ResetPointer(reader);
+}
+
+bool DCommand(Reader& reader, std::int16_t& page) {
+  const BookDirectory& d = reader.directory;
+  std::uint16_t& index = reader.shell.cycleIndex;
+  ++index;
+  ResetQuarter(reader);
+  if (index > d.cyclePageCount || index > kMaxCyclePages) index = 1;
+  page = d.cyclePageTable[index];
+  return true;
+}
+
+}  // namespace
+
+bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int16_t& page,
+                bool& leave) {
+  ReaderState& s = reader.state;
+  RenderState& r = reader.render;
+  ColourScheme& c = reader.colours;
+  const std::uint8_t key =
+      command >= 'a' && command <= 'z' ? static_cast<std::uint8_t>(command - 32) : command;
+  switch (key) {
+    case 0:
+      return ExtendedKey(reader, ReadKeyRaw(reader), page);
+    case 249:
+    case 250:
+      r.focusMode = false;
+      FindText(reader, key == 250);
+      return true;
+    case 251:
+      PrintDialog(reader, page);
+      return true;
+    case 252:
+      return GoTo(reader, page, 1);
+    case 253:
+      return GoTo(reader, page, LastPage(reader));
+    case 254: {
+      bool redraw = true;
+      if (r.focusMode)
+        redraw = StepDown(reader, page);
+      else if (page < LastPage(reader))
+        ++page;
+      else
+        redraw = false;
+      WaitForRelease(reader);
+      return redraw;
+    }
+    case 'A':
+      ShowAboutPage(reader);
+      FlushKeys(reader);
+      return true;
+    case 'B':
+      if (s.bookmarkPage == kNoBookmark) return false;
+      SetBookmark(reader, kNoBookmark);
+      return r.pageInterrupted || page <= 0;
+    case 'C':
+      HidePointer(reader);
+      c.pointerStyle = c.pointerStyle >= kLastPointerStyle
+                           ? std::int16_t{0}
+                           : static_cast<std::int16_t>(c.pointerStyle + 1);
+      ShowPointer(reader);
+      return false;
+    case 'D':
+      return DCommand(reader, page);
+    case 'F':
+      ChangeColours(reader);
+      return true;
+    case 'I':
+      if (s.menuMode == 1) return false;
+      if (s.menuMode == 4) {
+        page = -1;
+        reader.shell.menuSelection[4] = 1;
+        return true;
+      }
+      ShowIndexList(reader, reader.messages.indexRangeFirst, reader.messages.indexRangeLast);
+      return false;
+    case 'M':
+      if (!s.soundEnabled) return false;
+      HidePointer(reader);
+      music::FadeOutMusic(reader, true);
+      music::SoundMenu(reader);
+      ShowPointer(reader);
+      return true;
+    case 'O':
+      ReadOptions(reader, kOptionsFile);
+      if (s.graphDriver == graph::VGA || s.graphDriver == graph::IBM8514) {
+        c.paperColour = 7;
+        c.inkColour = 8;
+      }
+      return true;
+    case 'P':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+      GoToPageDialog(reader, key, page);
+      return true;
+    case 'S':
+      if (s.bookmarkPage == page) return false;
+      SetBookmark(reader, page);
+      return r.pageInterrupted;
+    case 'T':
+      ShowStyleList(reader);
+      s.menuMode = 20;
+      return false;
+    case 'U':
+      if (page != 0) {
+        page = 0;
+        ResetQuarter(reader);
+      }
+      return true;
+    case 'V':
+      if (s.bookmarkPage == kNoBookmark || s.bookmarkPage == page) return false;
+      page = s.bookmarkPage;
+      return true;
+    case 'Z':
+      r.focusMode = !r.focusMode;
+      if (r.focusMode) ResetQuarter(reader);
+      MarkToolbarNotDrawn(reader);
+      DrawToolbar(reader, true);
+      return true;
+    case ' ':
+      DosScreenCommand(reader);
+      return true;
+    case '+':
+      if (!reader.shell.toolbarExpanded) DrawToolbar(reader, false);
+      return false;
+    case '-':
+      if (reader.shell.toolbarExpanded) DrawToolbar(reader, true);
+      return false;
+    case 8:
+      return Backspace(reader, fromToolbar, page);
+    case 9:
+      if (s.menuMode == 1) SelectNextEntry(reader);
+      if (s.menuMode == 8) MoveInGrid(reader, 9);
+      return false;
+    case 13:
+      return Enter(reader, page);
+    case 27:
+      if (s.menuMode != 4 && s.menuMode != 20) leave = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// A button down during the wait: the toolbar, the back box of page 1000 or the page's entries.
+// Returns the command of a toolbar button, else kNoCommand.
+std::uint8_t Click(Reader& reader, const mouse::MouseState& ms, std::int16_t startPage,
+                   std::int16_t& page) {
+  const ScreenMetrics& s = reader.screen;
+  ReaderState& st = reader.state;
+  if (ms.y > s.maxY - s.barHeight) {
+    const int command = ToolbarCommandAt(reader, ms.x, ms.y);
+    if (command == '+') DrawToolbar(reader, false);
+    if (command == '-') {
+      DrawToolbar(reader, true);
+      WaitForRelease(reader);
+    }
+    if (command == '+' || command == '-') return kNoCommand;
+    return static_cast<std::uint8_t>(command);
+  }
+  if (ms.y > s.maxY - 2 * s.barHeight && ms.y < s.maxY - s.barHeight && ms.x > s.maxX - 20 &&
+      page == kHistoryPage && st.historyDepth > 1) {
+    WaitForRelease(reader);
+    PopHistory(reader, page);
+    ShowPage(reader, page);
+    return kNoCommand;
+  }
+  if (ms.y < s.maxY - s.barHeight) {
+    if (SelectionMode(st.menuMode)) {
+      LinkTable& links = reader.render.links;
+      if (ListEntryAt(reader, ms.x, ms.y) && links.next <= reader.render.entryCount) {
+        if (st.menuMode == 1) reader.shell.menuSelection[1] = links.next;
+        ActivateEntry(reader, page);
+      }
+      if (page != startPage && st.menuMode > 1)
+        reader.shell.menuSelection[st.menuMode] = links.next;
+      ShowPage(reader, page);
+    } else if (st.menuMode == 8 && ListEntryAt(reader, ms.x, ms.y)) {
+      OpenEntryPopup(reader, page);
+    }
+  }
+  return kNoCommand;
+}
+
+}  // namespace
+
+void RunCommands(Reader& reader, std::int16_t& page, bool& leave) {
+  Machine& m = reader.machine;
+  reader.shell.toolbarExpanded = false;
+  std::uint8_t pending = kNoCommand;
+  reader.shell.idlePollCounter = reader.pageScreen.clockPollsPerSecond;
+  reader.shell.idleCheckNs = m.timing.now;
+  for (;;) {
+    TakeIdleReference(reader);
+    if (pending == 'I') console::Delay(m, 500);
+    pending = kNoCommand;
+    const std::int16_t startPage = page;
+    bool buttonSeen = false;
+    while (!buttonSeen && !console::KeyPressed(m)) {
+      if (IdleCheck(reader)) {
+        leave = true;
+        return;
+      }
+      const mouse::MouseState ms = PollMouse(reader);
+      if (ms.buttons != 0) {
+        buttonSeen = true;
+        pending = Click(reader, ms, startPage, page);
+      }
+    }
+    const bool fromKey = console::KeyPressed(m);
+    const std::uint8_t command = fromKey ? ReadKeyRaw(reader) : pending;
+    const bool redraw = RunCommand(reader, command, !fromKey, page, leave);
+    while (!console::KeyPressed(m) && PollMouse(reader).buttons != 0) {
+    }
+    if (redraw) return;
+  }
+}
+
+}  // namespace lector

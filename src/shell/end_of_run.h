@@ -1,0 +1,23 @@
+// The two ends of a run that keep the reader's files: the normal end with the farewell, and the
+// end from the DOS screen (or from the host closing the window) without it.
+#pragma once
+
+#include <string>
+
+namespace lector {
+
+struct Reader;
+
+// The notes index's name: notes directory + "n" + book code + ".idx".
+std::string NotesIndexName(const Reader& reader);
+
+// Writes the settings file and the notes index (errors silent), returns to the text screen as it
+// was at start, writes the farewell and halts with exit code 0.
+[[noreturn]] void EndOfRun(Reader& reader);
+// Writes the settings file and the notes index and halts with exit code 0, leaving the screen as
+// it is.
+[[noreturn]] void EndWithoutFarewell(Reader& reader);
+// The farewell lines, for 40 or 80 columns as the start text mode had.
+void WriteFarewell(Reader& reader);
+
+}  // namespace lector

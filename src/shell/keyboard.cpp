@@ -1,0 +1,49 @@
+// ReadKeyRaw, ReadKeyFlushed, FlushKeys, the key peeks, the wait pass and AskKey.
+#include "shell/keyboard.h"
+
+#include "shell/end_of_run.h"
+#include "shell/reader.h"
+
+namespace lector {
+
+void WaitPass(Reader& reader) {
+  if (reader.machine.endRequested) EndWithoutFarewell(reader);
+  IdlePoint(reader.machine, IdleKind::input);
+}
+
+namespace {
+
+void WaitForKey(Reader& reader) {
+  while (!console::KeyPressed(reader.machine)) WaitPass(reader);
+}
+
+}  // namespace
+
+std::uint8_t ReadKeyRaw(Reader& reader) {
+  WaitForKey(reader);
+  return console::DosReadKey(reader.machine);
+}
+
+std::uint8_t ReadKeyFlushed(Reader& reader) {
+  console::FlushKeyboard(reader.machine.console);
+  WaitForKey(reader);
+  const std::uint8_t k = console::DosReadKey(reader.machine);
+  if (k == 0) console::DosReadKey(reader.machine);
+  return k;
+}
+
+void FlushKeys(Reader& reader) {
+  while (console::KeyPressed(reader.machine)) console::ReadKey(reader.machine);
+}
+
+std::uint8_t PeekKeyChar(Reader& reader) {
+  const auto k = bios::PeekKey(reader.machine);
+  return k ? k->ch : 0;
+}
+
+std::uint8_t PeekKeyScan(Reader& reader) {
+  const auto k = bios::PeekKey(reader.machine);
+  return k ? k->scan : 0;
+}
+
+}  // namespace lector

@@ -1,0 +1,100 @@
+// TitleScreen, MeasureClockSpeed, TakeIdleReference and IdleCheck. The title art and its
+// animation are drawn by their own subsystem; until it is built the screen shows the art's
+// background.
+#include "shell/title_screen.h"
+
+#include <algorithm>
+
+#include "book/chapter.h"
+#include "music/music_control.h"
+#include "pictures/palettes.h"
+#include "pictures/screen_mode.h"
+#include "shell/pointer_toolbar.h"
+#include "shell/reader.h"
+
+namespace lector {
+
+namespace {
+
+constexpr int kTitlePollMs = 100;
+
+void DrawTitleBackground(Reader& reader) {
+  graph::Graph& g = reader.machine.graph;
+  graph::SetFillStyle(g, graph::SolidFill, reader.colours.colourClass == 1 ? 1 : 5);
+  graph::Bar(g, 0, 0, reader.screen.maxX, reader.screen.maxY);
+}
+
+}  // namespace
+
+void MeasureClockSpeed(Reader& reader) {
+  Machine& m = reader.machine;
+  BusyClock(reader, reader.screen.centreX - 8, reader.screen.centreY - 8);
+  const dos::DosTime t = dos::GetTime(m);
+  dos::SetTime(m, t.hour, t.minute, 0, 0);
+  std::uint16_t polls = 0;
+  while (dos::GetTime(m).second != 1 && polls < 0xFFFF) ++polls;
+  reader.pageScreen.clockPollsPerSecond = polls;
+}
+
+std::uint8_t TitleScreen(Reader& reader) {
+  Machine& m = reader.machine;
+  MarkToolbarNotDrawn(reader);
+  if (reader.pageScreen.clockPollsPerSecond == 0) MeasureClockSpeed(reader);
+  SetScreenMode(reader, reader.state.displayMode);
+  LoadStandardPalette(reader, true);
+  SetPromptColour(reader);
+  music::MusicControl& music = reader.music;
+  if (music.currentModule > 0) music::FadeOutMusic(reader, true);
+  DrawTitleBackground(reader);
+  music::StartMusic(reader, music::kTitleModuleMessage);
+  std::uint8_t result = 0;
+  for (;;) {
+    if (console::KeyPressed(m)) {
+      if (music.soundDevice != music::kNoSound) music::FadeOutMusic(reader, true);
+      result = console::ReadKey(m);
+      break;
+    }
+    if (PollMouse(reader).buttons != 0) {
+      result = ' ';
+      break;
+    }
+    console::Delay(m, kTitlePollMs);
+  }
+  SetScreenMode(reader, reader.state.displayMode);
+  return result;
+}
+
+void TakeIdleReference(Reader& reader) {
+  const dos::DosTime t = dos::GetTime(reader.machine);
+  reader.shell.idleHour = t.hour;
+  reader.shell.idleMinute = t.minute;
+  reader.shell.idleSecond = t.second;
+}
+
+bool IdleCheck(Reader& reader) {
+  ShellState& s = reader.shell;
+  // A pass counts as the clock reads its time would have held: the window host's passes last
+  // as the program's do, the headless host's waits stretch them, and the clock is still looked
+  // at about once a second.
+  const std::int64_t now = reader.machine.timing.now;
+  const std::int64_t passes = std::max<std::int64_t>(1, (now - s.idleCheckNs) / cost::clockRead);
+  s.idleCheckNs = now;
+  if (s.idlePollCounter > 0) {
+    s.idlePollCounter = static_cast<std::uint16_t>(
+        s.idlePollCounter - std::min<std::int64_t>(s.idlePollCounter, passes));
+    return false;
+  }
+  const dos::DosTime t = dos::GetTime(reader.machine);
+  s.idlePollCounter = reader.pageScreen.clockPollsPerSecond;
+  if (t.hour < s.idleHour) {
+    s.idleHour = t.hour;
+    s.idleMinute = t.minute;
+    s.idleSecond = t.second;
+    return false;
+  }
+  const std::int32_t seconds = t.hour * 3600 + t.minute * 60 + t.second;
+  const std::int32_t reference = s.idleHour * 3600 + s.idleMinute * 60 + s.idleSecond;
+  return seconds - reference > reader.state.idleSeconds;
+}
+
+}  // namespace lector
