@@ -107,6 +107,8 @@ void ClearPageArea(Reader& reader, int colour) {
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
   const graph::ViewPort view = graph::GetViewSettings(g);
+  // A page drawn anew is no longer the page whose drawing a key interrupted.
+  reader.render.pageInterrupted = false;
   graph::SetViewPort(g, 0, 0, s.maxX, s.maxY, false);
   if (reader.colours.colourClass > 1) bios::SetBorderColor(reader.machine.bios, 7);
   const int h = s.barHeight;

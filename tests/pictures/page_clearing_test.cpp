@@ -313,7 +313,9 @@ TEST(ClearPageAreaTest, LeavesThePageDrawingStateAndRestoresTheViewport) {
   graph::SetViewPort(g, 10, 20, 300, 200, true);
   graph::SetColor(g, 2);
   SeedFor(page.on.reader, toCentre);
+  page.on.reader.render.pageInterrupted = true;
   ClearPageArea(page.on.reader, page.colour);
+  EXPECT_FALSE(page.on.reader.render.pageInterrupted);
   EXPECT_TRUE(g.pixels == page.Expected());
   const graph::ViewPort v = graph::GetViewSettings(g);
   EXPECT_EQ(std::vector({v.x1, v.y1, v.x2, v.y2}), std::vector({10, 20, 300, 200}));
