@@ -66,10 +66,10 @@ bool Save(const graph::Graph& g, int width, int height, const std::filesystem::p
   return host::WritePng(file, image);
 }
 
-bool SetSheet(Reader& reader, const SheetSpec& spec, const std::filesystem::path& dir) {
+bool SetSheet(Reader& reader, const SheetSpec& sheet, const std::filesystem::path& dir) {
   graph::Graph& g = reader.machine.graph;
   Clear(g);
-  const GlyphSet& set = GlyphSetOf(spec.set);
+  const GlyphSet& set = GlyphSetOf(sheet.set);
   const int pitchX = 12, pitchY = set.height + 4, left = 24;
   int bottom = 0;
   for (int code = set.firstCode; code <= set.lastCode; ++code) {
@@ -84,10 +84,10 @@ bool SetSheet(Reader& reader, const SheetSpec& spec, const std::filesystem::path
     graph::Rectangle(g, x - 1, y - 1, x + set.width, y + set.height);
     graph::SetColor(g, kInk);
     graph::MoveTo(g, x, y);
-    DrawGlyph(reader, x, y, static_cast<std::uint8_t>(code), spec.style, 0);
+    DrawGlyph(reader, x, y, static_cast<std::uint8_t>(code), sheet.style, 0);
     bottom = y + set.height + 2;
   }
-  return Save(g, left + 16 * pitchX, bottom, dir / spec.file);
+  return Save(g, left + 16 * pitchX, bottom, dir / sheet.file);
 }
 
 bool StylesSheet(Reader& reader, const std::filesystem::path& dir) {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   reader.colours.colourClass = static_cast<std::int16_t>(graph::GetMaxColor(machine.graph));
   const std::filesystem::path dir = argv[1];
   bool ok = true;
-  for (const SheetSpec& spec : kSheets) ok = SetSheet(reader, spec, dir) && ok;
+  for (const SheetSpec& sheet : kSheets) ok = SetSheet(reader, sheet, dir) && ok;
   ok = StylesSheet(reader, dir) && ok;
   if (!ok) std::fprintf(stderr, "glyph_sheets: cannot write into %s\n", argv[1]);
   return ok ? 0 : 1;
