@@ -21,7 +21,8 @@ struct ShapeEntry {
 ShapeEntry FindShape(int shape) {
   if (shape < 0) return {};
   std::size_t at = 0;
-  for (int k = 0; k < shape && at < kShapeTable.size(); ++k) at += 1 + 2 * std::size_t{kShapeTable[at]};
+  for (int k = 0; k < shape && at < kShapeTable.size(); ++k)
+    at += 1 + 2 * std::size_t{kShapeTable[at]};
   if (at >= kShapeTable.size()) return {};
   const std::size_t count = kShapeTable[at];
   if (at + 1 + 2 * count > kShapeTable.size()) return {};

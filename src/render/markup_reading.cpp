@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "book/chapter.h"
-#include "shell/random.h"
 #include "render/markup_codes.h"
+#include "shell/random.h"
 #include "shell/reader.h"
 
 namespace lector {

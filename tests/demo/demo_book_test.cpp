@@ -120,8 +120,8 @@ TEST(DemoBook, DumpedAndRebuiltGivesTheSameBytes) {
   const std::string dir = testing::TempDir() + "demo_round_trip";
   const std::string command = "rm -rf '" + dir + "' && '" + LECTOR_CPZDUMP + "' '" +
                               LECTOR_DEMO_BOOK + "' '" + dir + "/src' && '" + LECTOR_CPZBUILD +
-                              "' '" + dir + "/src' '" + dir + "/book' && cmp '" +
-                              LECTOR_DEMO_BOOK + "/15.cpz' '" + dir + "/book/15.cpz'";
+                              "' '" + dir + "/src' '" + dir + "/book' && cmp '" + LECTOR_DEMO_BOOK +
+                              "/15.cpz' '" + dir + "/book/15.cpz'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 

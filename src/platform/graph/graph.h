@@ -152,7 +152,7 @@ struct Graph {
   bool active = false;       // the screen shows graphics (not the text screen)
   int modeSets = 0;          // how many times a graphics mode was entered
   int graphResult = grOk;
-  ModeInfo info{};  // the current mode
+  ModeInfo info{};                   // the current mode
   std::vector<std::uint8_t> pixels;  // info.width × info.height colour numbers
 
   std::array<std::uint8_t, 16> paletteRegisters{};
