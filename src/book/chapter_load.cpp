@@ -151,8 +151,10 @@ PageBounds GoToPage(Reader& reader, std::int16_t page) {
   if (c == 0) return {0, 1};
   const int k = PageWithinChapter(reader, page);
   if (k < 1 || k > kMaxChapterPages) {
-    RunError(kReadError, "page " + std::to_string(page) + " lies beyond the 48 pages of chapter " +
-                             std::to_string(c));
+    // A page past the chapter's page index, such as the history page 1000 (taken as a page of
+    // chapter 1), has no text: it is an empty page at the end of the chapter's bytes.
+    const auto end = static_cast<std::uint16_t>(std::min<std::size_t>(reader.chapter.size, 65535));
+    return {end, end};
   }
   const auto& table = reader.chapter.pageOffsetTable;
   return {table[static_cast<std::size_t>(k)], table[static_cast<std::size_t>(k) + 1]};

@@ -221,13 +221,25 @@ TEST_F(ChapterTest, RefusesChaptersBeyondTheBuffers) {
       {"longer than 34815", [](TestBook& b) { b.chapters[1] = Bytes(34816, 'a'); }, 1},
       {"more than 48 pages", [](TestBook& b) { b.chapters[2] = Pages(3, 49); }, 3},
       {"more than 48 pages", [](TestBook& b) { b.chapters[2] = Pages(3, 48, "a\xDD\n"); }, 3},
-      {"beyond the 48 pages", [](TestBook& b) { b.sections[4][0] = 60; }, 55},
   };
   for (const Case& c : cases) {
     TestBook b = TwoChapters();
     c.edit(b);
     Open(b);
     ExpectRefused(c.page, c.what);
+  }
+}
+
+TEST_F(ChapterTest, APagePastTheChaptersIndexIsAnEmptyPageAtTheChaptersEnd) {
+  // The history page 1000 counts as a page of chapter 1 far past its index; so does a page
+  // that a damaged section table puts past a chapter's 48 pages.
+  for (const std::int16_t page : {std::int16_t{1000}, std::int16_t{55}}) {
+    TestBook b = TwoChapters();
+    b.sections[4][0] = 60;
+    Open(b);
+    const PageBounds p = GoToPage(reader, page);
+    EXPECT_EQ(p.pageStart, p.pageEnd) << page;
+    EXPECT_EQ(p.pageEnd, reader.chapter.size) << page;
   }
 }
 

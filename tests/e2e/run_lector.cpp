@@ -2,6 +2,7 @@
 #include "run_lector.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 std::filesystem::path FreshDir(const std::string& name) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / name;
+  // One folder per test process, so that runs of two checkouts at once never share a folder.
+  const auto dir =
+      std::filesystem::path(testing::TempDir()) / ("lector-e2e-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
