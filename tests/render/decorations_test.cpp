@@ -15,9 +15,6 @@ class DecorationsTest : public RenderTest {
   void SetUp() override { EnterScreen(graph::Adapter::ega); }
   void EnterScreen(graph::Adapter adapter) {
     Enter(adapter);
-    ScreenMetrics& s = reader.screen;
-    s.barHeight = static_cast<std::int16_t>(s.maxY > 200 ? 16 : 9);
-    s.yScale = s.maxY / 349.0;
     SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
     graph::SetColor(machine.graph, 15);

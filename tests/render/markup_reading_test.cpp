@@ -20,18 +20,7 @@ class MarkupReadingTest : public RenderTest {
     return {0, text.size(), key, 15};
   }
   // VGA at 640×350, the screen the markup's positions are designed for.
-  void EnterVga350() {
-    Enter(graph::Adapter::vga);
-    graph::SetGraphMode(machine.graph, graph::VGAMed);
-    reader.screen.maxY = static_cast<std::int16_t>(graph::GetMaxY(machine.graph));
-    CentreScreen();
-  }
-  void CentreScreen() {
-    reader.screen.centreX = static_cast<std::int16_t>(reader.screen.maxX / 2);
-    reader.screen.centreY = static_cast<std::int16_t>(reader.screen.maxY / 2);
-    reader.screen.barHeight = 16;
-    reader.screen.yScale = reader.screen.maxY / 349.0;
-  }
+  void EnterVga350() { Enter(graph::Adapter::vga, graph::VGAMed); }
 };
 
 TEST_F(MarkupReadingTest, OperandsStopAtTheirTerminatorAndLeaveThePositionOnIt) {
@@ -126,7 +115,7 @@ TEST_F(MarkupReadingTest, TokenValues) {
 }
 
 TEST_F(MarkupReadingTest, TheLowerLineFormIsDividedByTheVerticalScale) {
-  CentreScreen();  // 640×480: centre (319, 239), yScale 479 / 349
+  // The fixture's 640×480: centre (319, 239), yScale 479 / 349.
   reader.render.textTop = 53;
   // Line 1 is 186 above the centre, line 7 is 36 below: divided by 1.3725 and rounded.
   EXPECT_EQ(OperandValue(reader, "l01", 37), -136);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "pictures/screen_mode.h"
 #include "platform/graph/graph.h"
 #include "shell/reader.h"
 
@@ -21,17 +22,16 @@ class RenderTest : public testing::Test {
  protected:
   RenderTest() : reader(machine) {}
 
-  // Enters the adapter's graphics mode and sets the screen metrics and colour class from it.
-  void Enter(graph::Adapter adapter) {
+  // Enters the adapter's graphics mode (the detected one, or `mode`) and sets the screen metrics
+  // and colour class from it, as the reader does.
+  void Enter(graph::Adapter adapter, int mode = -1) {
     graph::Graph& g = machine.graph;
     g.adapter = adapter;
-    int driver = graph::Detect, mode = 0;
-    graph::InitGraph(g, driver, mode, "");
+    int driver = graph::Detect, detected = 0;
+    graph::InitGraph(g, driver, detected, "");
     graph::RegisterBGIfont(g, graph::TriplexFont);
     graph::RegisterBGIfont(g, graph::SmallFont);
-    reader.screen.maxX = static_cast<std::int16_t>(graph::GetMaxX(g));
-    reader.screen.maxY = static_cast<std::int16_t>(graph::GetMaxY(g));
-    reader.colours.colourClass = static_cast<std::int16_t>(graph::GetMaxColor(g));
+    SetScreenMode(reader, mode < 0 ? detected : mode);
   }
 
   void SetUp() override { Enter(graph::Adapter::vga); }

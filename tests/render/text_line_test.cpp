@@ -18,14 +18,7 @@ class TextLineTest : public RenderTest {
 
   // The adapter's screen at 350 lines for VGA, with the metrics and colours of a page.
   void EnterScreen(graph::Adapter adapter) {
-    Enter(adapter);
-    if (adapter == graph::Adapter::vga) graph::SetGraphMode(machine.graph, graph::VGAMed);
-    ScreenMetrics& s = reader.screen;
-    s.maxY = static_cast<std::int16_t>(graph::GetMaxY(machine.graph));
-    s.centreX = static_cast<std::int16_t>(s.maxX / 2);
-    s.centreY = static_cast<std::int16_t>(s.maxY / 2);
-    s.barHeight = static_cast<std::int16_t>(s.maxY > 200 ? 16 : 9);
-    s.yScale = s.maxY / 349.0;
+    Enter(adapter, adapter == graph::Adapter::vga ? graph::VGAMed : -1);
     reader.state.graphDriver = static_cast<std::int16_t>(machine.graph.info.driver);
     SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
