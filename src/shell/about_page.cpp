@@ -4,7 +4,7 @@
 #include "render/text_styles.h"
 #include "shell/draw_page.h"
 #include "shell/keyboard.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 
 namespace lector {

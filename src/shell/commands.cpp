@@ -14,10 +14,11 @@
 #include "shell/go_to_page.h"
 #include "shell/keyboard.h"
 #include "shell/page_steps.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 #include "shell/selection.h"
 #include "shell/title_screen.h"
+#include "shell/toolbar.h"
 #include "tools/reader_tools.h"
 
 namespace lector {
@@ -91,12 +92,13 @@ bool Enter(Reader& reader, std::int16_t& page) {
     return true;
   }
   if (SelectionMode(mode)) {
-    reader.shell.menuSelection[static_cast<std::size_t>(mode)] = reader.render.selectedEntry;
-    ActivateEntry(reader, page);
+    reader.render.menuSelection[static_cast<std::size_t>(mode)] = reader.render.selectedEntry;
+    ActivateEntry(reader, reader.render.selectedEntry, page);
     ResetQuarter(reader);
     return true;
   }
-  if (mode == 8) return OpenEntryPopup(reader, page);
+  // A popup never ends with Enter, so it leaves the page as it is.
+  if (mode == 8) PopupMenu(reader, reader.render.selectedEntry);
   return false;
 }
 
@@ -221,7 +223,7 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
       if (s.menuMode == 1) return false;
       if (s.menuMode == 4) {
         page = -1;
-        reader.shell.menuSelection[4] = 1;
+        reader.render.menuSelection[4] = 1;
         return true;
       }
       ShowIndexList(reader, reader.messages.indexRangeFirst, reader.messages.indexRangeLast);
@@ -274,22 +276,22 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
       r.focusMode = !r.focusMode;
       if (r.focusMode) ResetQuarter(reader);
       MarkToolbarNotDrawn(reader);
-      DrawToolbar(reader, true);
+      DrawToolbar(reader, kToolbarCollapsed);
       return true;
     case ' ':
       DosScreenCommand(reader);
       return true;
     case '+':
-      if (!reader.shell.toolbarExpanded) DrawToolbar(reader, false);
+      if (!ToolbarExpanded(reader)) DrawToolbar(reader, kToolbarExpanded);
       return false;
     case '-':
-      if (reader.shell.toolbarExpanded) DrawToolbar(reader, true);
+      if (ToolbarExpanded(reader)) DrawToolbar(reader, kToolbarCollapsed);
       return false;
     case 8:
       return Backspace(reader, fromToolbar, page);
     case 9:
-      if (s.menuMode == 1) SelectNextEntry(reader);
-      if (s.menuMode == 8) MoveInGrid(reader, 9);
+      if (s.menuMode == 1) SelectNext(reader);
+      if (s.menuMode == 8) GridMove(reader, 9);
       return false;
     case 13:
       return Enter(reader, page);
@@ -310,13 +312,13 @@ std::uint8_t Click(Reader& reader, const mouse::MouseState& ms, std::int16_t sta
   const ScreenMetrics& s = reader.screen;
   ReaderState& st = reader.state;
   if (ms.y > s.maxY - s.barHeight) {
-    const int command = ToolbarCommandAt(reader, ms.x, ms.y);
-    if (command == '+') DrawToolbar(reader, false);
-    if (command == '-') {
-      DrawToolbar(reader, true);
+    const int command = ToolbarCommand(reader, ms.x, ms.buttons);
+    if (command == kToolbarExpand) DrawToolbar(reader, kToolbarExpanded);
+    if (command == kToolbarCollapse) {
+      DrawToolbar(reader, kToolbarCollapsed);
       WaitForRelease(reader);
     }
-    if (command == '+' || command == '-') return kNoCommand;
+    if (command == kToolbarExpand || command == kToolbarCollapse) return kNoCommand;
     return static_cast<std::uint8_t>(command);
   }
   if (ms.y > s.maxY - 2 * s.barHeight && ms.y < s.maxY - s.barHeight && ms.x > s.maxX - 20 &&
@@ -329,15 +331,17 @@ std::uint8_t Click(Reader& reader, const mouse::MouseState& ms, std::int16_t sta
   if (ms.y < s.maxY - s.barHeight) {
     if (SelectionMode(st.menuMode)) {
       LinkTable& links = reader.render.links;
-      if (ListEntryAt(reader, ms.x, ms.y) && links.next <= reader.render.entryCount) {
-        if (st.menuMode == 1) reader.shell.menuSelection[1] = links.next;
-        ActivateEntry(reader, page);
+      if (HitEntry(reader, false, ms.x, ms.y) && links.next <= reader.render.entryCount) {
+        SelectEntryUnderPointer(reader);
+        if (st.menuMode == 1) reader.render.menuSelection[1] = links.next;
+        ActivateEntry(reader, links.next, page);
       }
       if (page != startPage && st.menuMode > 1)
-        reader.shell.menuSelection[st.menuMode] = links.next;
+        reader.render.menuSelection[st.menuMode] = links.next;
       ShowPage(reader, page);
-    } else if (st.menuMode == 8 && ListEntryAt(reader, ms.x, ms.y)) {
-      OpenEntryPopup(reader, page);
+    } else if (st.menuMode == 8 && HitEntry(reader, true, ms.x, ms.y)) {
+      SelectEntryUnderPointer(reader);
+      PopupMenu(reader, reader.render.links.next);
     }
   }
   return kNoCommand;
@@ -347,7 +351,7 @@ std::uint8_t Click(Reader& reader, const mouse::MouseState& ms, std::int16_t sta
 
 void RunCommands(Reader& reader, std::int16_t& page, bool& leave) {
   Machine& m = reader.machine;
-  reader.shell.toolbarExpanded = false;
+  DrawToolbar(reader, kToolbarCollapsed);
   std::uint8_t pending = kNoCommand;
   reader.shell.idlePollCounter = reader.pageScreen.clockPollsPerSecond;
   reader.shell.idleCheckNs = m.timing.now;

@@ -2,9 +2,10 @@
 #include "shell/dos_screen.h"
 
 #include "shell/keyboard.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 #include "shell/text_screen.h"
+#include "shell/toolbar.h"
 
 namespace lector {
 

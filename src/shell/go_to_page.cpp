@@ -10,7 +10,7 @@
 #include "render/text_styles.h"
 #include "shell/keyboard.h"
 #include "shell/page_steps.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 
 namespace lector {

@@ -47,7 +47,7 @@ bool StepUp(Reader& reader, std::int16_t& page) {
     return true;
   }
   if (mode >= 1 && mode <= 20) {
-    SelectPreviousEntry(reader);
+    SelectPrevious(reader);
     return false;
   }
   ResetQuarter(reader);
@@ -77,7 +77,7 @@ bool StepDown(Reader& reader, std::int16_t& page) {
     ++page;
     return true;
   }
-  SelectNextEntry(reader);
+  SelectNext(reader);
   return false;
 }
 
@@ -85,11 +85,11 @@ bool StepRight(Reader& reader, std::int16_t& page) {
   RenderState& r = reader.render;
   const int mode = reader.state.menuMode;
   if (mode == 1) {
-    SelectNextEntry(reader);
+    SelectNext(reader);
     return false;
   }
   if (mode == 8) {
-    MoveInGrid(reader, 0x4D);
+    GridMove(reader, 0x4D);
     return false;
   }
   if (page <= 1 || !r.focusMode || !r.twoColumnPage) return false;
@@ -108,11 +108,11 @@ bool StepLeft(Reader& reader, std::int16_t& page) {
   RenderState& r = reader.render;
   const int mode = reader.state.menuMode;
   if (mode == 1) {
-    SelectPreviousEntry(reader);
+    SelectPrevious(reader);
     return false;
   }
   if (mode == 8) {
-    MoveInGrid(reader, 0x4B);
+    GridMove(reader, 0x4B);
     return false;
   }
   if (page <= 1 || !r.focusMode || !r.twoColumnPage) return false;

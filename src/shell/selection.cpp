@@ -1,13 +1,15 @@
-// The selection calls of the main loop before the selection lists are built.
+// The selection calls of the main loop.
 #include "shell/selection.h"
 
 namespace lector {
 
-void SelectNextEntry(Reader&) {}
-void SelectPreviousEntry(Reader&) {}
-void ActivateEntry(Reader&, std::int16_t&) {}
-void MoveInGrid(Reader&, int) {}
-bool OpenEntryPopup(Reader&, std::int16_t&) {
+void SelectNext(Reader&) {}
+void SelectPrevious(Reader&) {}
+void GridMove(Reader&, int) {}
+void SelectEntryUnderPointer(Reader&) {}
+void ActivateEntry(Reader&, int, std::int16_t&) {}
+void PopupMenu(Reader&, int) {}
+bool HitEntry(Reader&, bool, int, int) {
   return false;
 }
 

@@ -1,6 +1,6 @@
-// The shell's own state for the whole run: the saved text screen, the page history, the entries
-// last chosen in each menu mode, the D command's cycle, the idle timeout's reference time and
-// poll counter, and the toolbar's drawn state.
+// The shell's own state for the whole run: the saved text screen, the page history, the D
+// command's cycle, the idle timeout's reference time and poll counter, and the toolbar's drawn
+// state.
 #pragma once
 
 #include <array>
@@ -10,17 +10,15 @@
 
 namespace lector {
 
-constexpr int kHistorySize = 100;
-constexpr int kMenuModes = 21;  // menu modes 0..20
+constexpr int kHistorySize = 64;
 
 struct ShellState {
   std::array<std::uint8_t, console::kMemorySize> savedTextScreen{};
   bool textScreenSaved = false;
   // `HistoryStack`[1 .. historyDepth − 1] are the pages to go back to from page 1000.
   std::array<std::int16_t, kHistorySize + 1> historyStack{};
-  std::array<std::int16_t, kMenuModes> menuSelection{};  // `MenuSelection`
-  std::uint16_t cycleIndex = 0;                          // the D command's position
-  int idleHour = 0, idleMinute = 0, idleSecond = 0;      // the idle reference time
+  std::uint16_t cycleIndex = 0;                      // the D command's position
+  int idleHour = 0, idleMinute = 0, idleSecond = 0;  // the idle reference time
   std::uint16_t idlePollCounter = 0;
   std::int64_t idleCheckNs = 0;  // machine time of the last idle check
   bool toolbarExpanded = false;

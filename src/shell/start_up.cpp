@@ -17,12 +17,13 @@
 #include "shell/exit_handler.h"
 #include "shell/halt.h"
 #include "shell/keyboard.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/random.h"
 #include "shell/reader.h"
 #include "shell/reader_state_fields.h"
 #include "shell/text_screen.h"
 #include "shell/title_screen.h"
+#include "shell/toolbar.h"
 #include "tools/reader_tools.h"
 
 namespace lector {

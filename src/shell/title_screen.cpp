@@ -9,8 +9,9 @@
 #include "music/music_control.h"
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
-#include "shell/pointer_toolbar.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
+#include "shell/toolbar.h"
 
 namespace lector {
 

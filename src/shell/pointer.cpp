@@ -1,5 +1,5 @@
-// The pointer and toolbar calls of the main loop before the pointer and toolbar are drawn.
-#include "shell/pointer_toolbar.h"
+// The pointer calls of the wait loops and of the drawing routines.
+#include "shell/pointer.h"
 
 #include "shell/keyboard.h"
 #include "shell/reader.h"
@@ -26,23 +26,6 @@ void ResetPointer(Reader& reader) {
   mouse::SetMouseHorizontalRange(mouse, 0, reader.screen.maxX);
   mouse::SetMouseVerticalRange(mouse, 0, reader.screen.maxY);
   mouse::SetMousePosition(mouse, reader.screen.centreX, reader.screen.maxY);
-}
-
-void MarkToolbarNotDrawn(Reader& reader) {
-  reader.shell.toolbarDrawn = false;
-}
-
-void DrawToolbar(Reader& reader, bool collapsed) {
-  reader.shell.toolbarExpanded = !collapsed;
-  reader.shell.toolbarDrawn = true;
-}
-
-int ToolbarCommandAt(Reader&, int, int) {
-  return 255;
-}
-
-bool ListEntryAt(Reader&, int, int) {
-  return false;
 }
 
 }  // namespace lector

@@ -1,0 +1,24 @@
+// The toolbar strip along the bottom edge: collapsed (a switch box and 13 labelled boxes) or
+// expanded (a switch box and 8), and the commands its boxes give.
+#pragma once
+
+namespace lector {
+
+struct Reader;
+
+constexpr int kToolbarCollapsed = 1;
+constexpr int kToolbarExpanded = 2;
+// The command codes of the switch box: they only switch the toolbar.
+constexpr int kToolbarExpand = '+';
+constexpr int kToolbarCollapse = '-';
+constexpr int kNoToolbarCommand = 255;
+
+// The next DrawToolbar draws whatever state it is asked for.
+void MarkToolbarNotDrawn(Reader& reader);
+void DrawToolbar(Reader& reader, int state);
+bool ToolbarExpanded(const Reader& reader);
+// The command of a click at x on the toolbar strip with these buttons down; kNoToolbarCommand
+// on a boundary or past the last box.
+int ToolbarCommand(const Reader& reader, int x, int buttons);
+
+}  // namespace lector
