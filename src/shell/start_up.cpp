@@ -166,6 +166,7 @@ int RunReader(Machine& m) {
   reader.askKey = [](Reader& r, std::string_view text) { return AskKey(r, text); };
   reader.pageScreen.markToolbarForRedraw = MarkToolbarNotDrawn;
   reader.pageScreen.resetPointer = ResetPointer;
+  reader.render.drawToolbar = DrawToolbar;
   const ReaderStateFieldsInstalled fields(reader);
   int code = 0;
   try {

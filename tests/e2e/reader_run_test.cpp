@@ -14,37 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder holding a copy of the demo book.
-fs::path DemoBookDir(const std::string& name) {
-  const fs::path dir = FreshDir(name);
-  fs::copy_file(fs::path(LECTOR_DEMO_BOOK) / "15.cpz", dir / "15.cpz");
-  return dir;
-}
-
-bool Has(const std::string& state, const std::string& member) {
-  return state.find(member) != std::string::npos;
-}
-
-std::string Field(const std::string& name, int value) {
-  return "\"" + name + "\": " + std::to_string(value);
-}
-
-// The script with a second of machine time after every keystroke, so that each key finds the
-// reader waiting for it (keys typed while a page is drawn or the title screen ends are typed
-// ahead, and the title screen drops them).
-std::string Paced(const std::string& script) {
-  std::string out;
-  std::size_t start = 0;
-  while (start < script.size()) {
-    const std::size_t end = script.find('\n', start);
-    const std::string line = script.substr(start, end - start);
-    out += line + "\n";
-    if (line.starts_with("key ")) out += "wait 1000\n";
-    start = end == std::string::npos ? script.size() : end + 1;
-  }
-  return out;
-}
-
 const char kFarewell[] = "Gracias por su lectura. ¡Vuelva a Lector 15 pronto!\n\n";
 
 TEST(ReaderRunTest, EscOnTheFirstTitleScreenEndsWithTheFarewellInUtf8) {

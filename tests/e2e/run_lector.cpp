@@ -28,6 +28,33 @@ std::filesystem::path FreshDir(const std::string& name) {
   return dir;
 }
 
+std::filesystem::path DemoBookDir(const std::string& name) {
+  const auto dir = FreshDir(name);
+  std::filesystem::copy_file(std::filesystem::path(LECTOR_DEMO_BOOK) / "15.cpz", dir / "15.cpz");
+  return dir;
+}
+
+bool Has(const std::string& state, const std::string& member) {
+  return state.find(member) != std::string::npos;
+}
+
+std::string Field(const std::string& name, int value) {
+  return "\"" + name + "\": " + std::to_string(value);
+}
+
+std::string Paced(const std::string& script) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < script.size()) {
+    const std::size_t end = script.find('\n', start);
+    const std::string line = script.substr(start, end - start);
+    out += line + "\n";
+    if (line.starts_with("key ")) out += "wait 1000\n";
+    start = end == std::string::npos ? script.size() : end + 1;
+  }
+  return out;
+}
+
 RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
                     const std::string& script) {
   if (!script.empty()) std::ofstream(dir / "script.txt") << script;

@@ -21,4 +21,16 @@ std::string ReadFile(const std::filesystem::path& file);
 // A fresh empty folder for one test.
 std::filesystem::path FreshDir(const std::string& name);
 
+// A fresh folder holding a copy of the demo book.
+std::filesystem::path DemoBookDir(const std::string& name);
+
+// Whether a state file's text holds the member, such as Field("currentPage", 3).
+bool Has(const std::string& state, const std::string& member);
+std::string Field(const std::string& name, int value);
+
+// The script with a second of machine time after every keystroke, so that each key finds the
+// reader waiting for it (keys typed while a page is drawn or the title screen ends are typed
+// ahead, and the title screen drops them).
+std::string Paced(const std::string& script);
+
 }  // namespace lector::e2e
