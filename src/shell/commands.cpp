@@ -12,6 +12,7 @@
 #include "shell/draw_page.h"
 #include "shell/end_of_run.h"
 #include "shell/go_to_page.h"
+#include "shell/history.h"
 #include "shell/keyboard.h"
 #include "shell/page_steps.h"
 #include "shell/pointer.h"
@@ -46,14 +47,6 @@ bool GoTo(Reader& reader, std::int16_t& page, int target) {
 void WaitForRelease(Reader& reader) {
   while (PollMouse(reader).buttons != 0) {
   }
-}
-
-bool PopHistory(Reader& reader, std::int16_t& page) {
-  ReaderState& s = reader.state;
-  if (s.historyDepth <= 1) return false;
-  --s.historyDepth;
-  page = reader.shell.historyStack[static_cast<std::size_t>(s.historyDepth)];
-  return true;
 }
 
 bool Backspace(Reader& reader, bool fromToolbar, std::int16_t& page) {
@@ -137,7 +130,13 @@ bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
     case 0x4D:
       return StepRight(reader, page);
     case 0x4B:
+      return StepLeft(reader, page);
     case 0x0F:
+      // In a grid only Left pairs entry 39 with 20; Shift-Tab moves as Tab does.
+      if (reader.state.menuMode == 8) {
+        GridMove(reader, scan);
+        return false;
+      }
       return StepLeft(reader, page);
     default:
       return false;

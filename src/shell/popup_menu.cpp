@@ -1,0 +1,152 @@
+// PopupMenu and PopupList: the popup lists of a grid menu. The lists are chapter messages of the
+// loaded chapter, after the end of its text: each list is a group of lines beginning with a
+// line whose first byte is 208 (the list's title), and a line beginning with 209 ends the last
+// group. Grid entry i opens group i.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/console/console.h"
+#include "render/saved_drawing.h"
+#include "render/text_line.h"
+#include "shell/keyboard.h"
+#include "shell/pointer.h"
+#include "shell/reader.h"
+#include "shell/selection.h"
+
+namespace lector {
+
+namespace {
+
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kEndOfMessages = 11;
+constexpr std::uint8_t kGroupStart = 208;
+constexpr std::uint8_t kGroupsEnd = 209;
+constexpr std::uint8_t kTee = 195;
+constexpr int kPopupFill = 3;
+// Beyond this many lines a 200-line screen takes the small stroked font at a reduced size.
+constexpr int kLongList = 23;
+
+// The chapter-message line numbers where the groups start, and one more after the last group's
+// last line; empty when the chapter has no chapter messages or no end byte 209 among them.
+std::vector<int> GroupStarts(const Reader& reader) {
+  const ChapterBuffer& chapter = reader.chapter;
+  const int loaded = reader.state.loadedChapter;
+  if (loaded < 0 || loaded > kMaxChapters || chapter.chapterMessageStart == 0) return {};
+  const std::uint8_t key = reader.directory.chapterKeyTable[static_cast<std::size_t>(loaded)];
+  const std::size_t end = std::min(chapter.size, chapter.bytes.size());
+  // The scan starts at the end-of-text byte: the line it begins is line 0, and each CR ends a
+  // line, so c is the number of the line being read.
+  std::vector<int> starts;
+  int c = 0;
+  for (std::size_t j = chapter.chapterMessageStart - 1u; j < end; ++j) {
+    const std::uint8_t b = DecodedByte(chapter, j, key);
+    if (b == kCarriageReturn) ++c;
+    if (b == kGroupStart) starts.push_back(c);
+    if (b == kGroupsEnd) {
+      starts.push_back(c);
+      return starts;
+    }
+    if (b == kEndOfMessages) break;
+  }
+  return {};
+}
+
+// The text of popup line c: its group marker dropped, and in the stroked style the tee (which
+// that font lacks) written as the letter T.
+std::string PopupLine(const Reader& reader, int c, bool stroked) {
+  std::string text = GetMessage(reader, reader.messages.messageCount + c);
+  if (!text.empty() && static_cast<std::uint8_t>(text[0]) == kGroupStart) text.erase(0, 1);
+  if (stroked) std::replace(text.begin(), text.end(), static_cast<char>(kTee), 'T');
+  return text;
+}
+
+// The text settings of the graphics library and the reader, put back when the popup closes.
+struct SavedText {
+  explicit SavedText(Reader& r)
+      : reader(r),
+        settings(r.machine.graph.text),
+        size(r.machine.graph.userSize),
+        style(r.text.currentTextStyle),
+        penX(graph::GetX(r.machine.graph)),
+        penY(graph::GetY(r.machine.graph)) {}
+  void Restore() const {
+    graph::Graph& g = reader.machine.graph;
+    graph::SetUserCharSize(g, size.multX, size.divX, size.multY, size.divY);
+    graph::SetTextStyle(g, settings.font, settings.direction, settings.charSize);
+    graph::SetTextJustify(g, settings.horiz, settings.vert);
+    reader.text.currentTextStyle = style;
+    graph::MoveTo(g, penX, penY);
+  }
+  Reader& reader;
+  graph::TextSettings settings;
+  graph::UserSize size;
+  std::int16_t style;
+  int penX, penY;
+};
+
+}  // namespace
+
+void PopupMenu(Reader& reader, int i) {
+  const std::vector<int> starts = GroupStarts(reader);
+  // Group i runs from its start to the line before the next group (or the end line).
+  if (i < 1 || static_cast<std::size_t>(i) >= starts.size()) return;
+  const int first = starts[static_cast<std::size_t>(i) - 1];
+  const int last = starts[static_cast<std::size_t>(i)] - 1;
+  if (last < first) return;
+  PopupList(reader, first, last);
+}
+
+void PopupList(Reader& reader, int first, int last) {
+  Machine& m = reader.machine;
+  graph::Graph& g = m.graph;
+  const ScreenMetrics& s = reader.screen;
+  HidePointer(reader);
+  const SavedText text(reader);
+  const SavedDrawing drawing(g);
+  int lineStep = s.maxY > 200 ? 10 : 8, rowHeight = 5, style = 5;
+  std::size_t longest = 0;
+  for (int c = first; c <= last; ++c)
+    longest = std::max(longest, GetMessage(reader, reader.messages.messageCount + c).size());
+  const int half = static_cast<int>(longest) * 6 / 2 + 6;
+  const int x1 = s.centreX - half, x2 = s.centreX + half;
+  if (s.maxY < 200 && last - first > kLongList) {
+    graph::SetTextStyle(g, graph::SmallFont, graph::HorizDir, graph::UserCharSize);
+    graph::SetUserCharSize(g, 1, 1, 19, 20);
+    graph::SetTextStyle(g, graph::SmallFont, graph::HorizDir, graph::UserCharSize);
+    lineStep = 7;
+    rowHeight = 4;
+    style = 2;
+  }
+  const int n = last - first + 2;
+  const int y1 = std::max(0, s.centreY - n * rowHeight);
+  const int y2 = std::min<int>(s.maxY, s.centreY + n * rowHeight);
+  std::vector<std::uint8_t> under(graph::ImageSize(g, x1, y1, x2, y2));
+  graph::GetImage(g, x1, y1, x2, y2, under);
+
+  graph::SetColor(g, 0);
+  graph::SetFillStyle(g, graph::SolidFill, kPopupFill);
+  graph::Bar(g, x1, y1, x2, y2);
+  graph::Rectangle(g, x1, y1, x2, y2);
+  graph::SetFillStyle(g, graph::SolidFill, reader.colours.fillColour);
+  const int top = (y2 - y1 - n * lineStep) / 2;
+  for (int c = first; c <= last; ++c)
+    DrawTextLine(reader, x1 + 10, y1 + top + (c - first) * lineStep,
+                 PopupLine(reader, c, style == 2), style, s.maxX, 0);
+  drawing.Restore();
+  text.Restore();
+  ShowPointer(reader);
+
+  // A button still down from the click that opened the list must be let go first.
+  while (!console::KeyPressed(m) && PollMouse(reader).buttons != 0) {
+  }
+  while (!console::KeyPressed(m) && PollMouse(reader).buttons == 0) {
+  }
+  FlushKeys(reader);
+
+  HidePointer(reader);
+  graph::PutImage(g, x1, y1, under, graph::CopyPut);
+  ShowPointer(reader);
+}
+
+}  // namespace lector
