@@ -2,16 +2,19 @@
 #include "pictures/palettes.h"
 #include "render/text_box.h"
 #include "shell/keyboard.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 
 namespace lector {
 
 std::uint8_t AskKey(Reader& reader, std::string_view text) {
   const ColourScheme& c = reader.colours;
+  HidePointer(reader);
   graph::SetFillStyle(reader.machine.graph, graph::SolidFill, c.fillColour);
   SetPromptColour(reader);
   DrawTextBox(reader, text, 0, 0, reader.screen.maxX, c.lightEdgeColour, c.shadowEdgeColour,
               c.colourClass, 0, kAnchorLeft, kAnchorTop);
+  ShowPointer(reader);
   return ReadKeyFlushed(reader);
 }
 

@@ -13,6 +13,7 @@
 #include "render/page_title.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 
 namespace lector {
@@ -36,6 +37,7 @@ int SectionStyle(const Reader& reader, int style) {
 void DrawPage(Reader& reader, const SectionRecord& record) {
   const ScreenMetrics& s = reader.screen;
   const std::int16_t page = reader.state.currentPage;
+  HidePointer(reader);
   BeginPageScreen(reader, record.background == kPaperBackground ? reader.colours.paperColour
                                                                 : record.background);
   LoadStandardPalette(reader, true);
@@ -53,6 +55,7 @@ void DrawPage(Reader& reader, const SectionRecord& record) {
   if (page == kStartPage) reader.text.accentColour = 0;
   RenderPage(reader, page, record.widthValue, record.scheme, record.columns);
   SelectTextStyle(reader, style);
+  ShowPointer(reader);
 }
 
 void ShowPage(Reader& reader, std::int16_t page) {

@@ -16,6 +16,7 @@
 #include "platform/machine.h"
 #include "render/render_state.h"
 #include "render/text_style_state.h"
+#include "shell/pointer_state.h"
 #include "shell/protected_texts.h"
 #include "shell/reader_state.h"
 #include "shell/shell_state.h"
@@ -39,6 +40,7 @@ struct Reader {
   ColourScheme colours;
   ReaderState state;
   ShellState shell;
+  PointerState pointer;
   VgaColourSets colourSets;
   PageScreenState pageScreen;
   TextStyleState text;

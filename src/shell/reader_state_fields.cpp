@@ -45,6 +45,14 @@ void AddReaderStateFields(const Reader& reader, StateFields& f) {
   AddInt(f, "paperColour", reader.colours.paperColour);
   AddInt(f, "inkColour", reader.colours.inkColour);
   AddInt(f, "pointerStyle", reader.colours.pointerStyle);
+  AddBool(f, "pointerShown", reader.pointer.present && reader.pointer.shown == kPointerShown);
+  AddInt(f, "pointerX", reader.pointer.x);
+  AddInt(f, "pointerY", reader.pointer.y);
+  AddInt(f, "toolbarDrawnState", reader.shell.toolbarDrawnState);
+  std::string bounds = "[";
+  for (std::size_t i = 1; i < reader.shell.toolbarBounds.size(); ++i)
+    bounds += (i > 1 ? ", " : "") + std::to_string(reader.shell.toolbarBounds[i]);
+  AddRaw(f, "toolbarBounds", bounds + "]");
   AddInt(f, "textTop", r.textTop);
   AddInt(f, "lineHeight", reader.screen.lineHeight);
   AddBool(f, "leaveRequested", s.leaveRequested);

@@ -132,7 +132,7 @@ void ReaderMain(Reader& reader) {
   SetDefaultTextMetrics(reader);
   LoadMessageArea(reader);
   if (TitleModuleFound(reader)) music::SoundMenu(reader);
-  ResetPointer(reader);
+  StartPointer(reader);
   s.leaveRequested = true;
   LoadNotesIndex(reader, NotesIndexName(reader));
   s.leaveRequested = false;
@@ -151,7 +151,10 @@ void ReaderMain(Reader& reader) {
     RunCommands(reader, s.currentPage, s.leaveRequested);
     if (s.leaveRequested) {
       HidePointer(reader);
-      if (TitleScreenResumes(reader)) s.leaveRequested = false;
+      const bool resumes = TitleScreenResumes(reader);
+      // Closes the pair: after the reset the pointer stays off until the next page is drawn.
+      ShowPointer(reader);
+      if (resumes) s.leaveRequested = false;
     }
   }
   EndOfRun(reader);

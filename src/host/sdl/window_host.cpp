@@ -106,6 +106,9 @@ bool WindowHost::Open(Machine& m, std::string& error) {
     return false;
   }
   SDL_StartTextInput();
+  // The reader draws its own pointer; over the window the host's cursor would hide it. Without a
+  // mouse driver nothing follows the host's cursor, so it stays as it is.
+  if (m.mouse.installed) SDL_ShowCursor(SDL_DISABLE);
   realStart_ = RealClock::now();
   lastPresent_ = realStart_ - kFrameInterval;
   machineStart_ = m.timing.now;
@@ -251,8 +254,9 @@ void WindowHost::PointerTo(Machine& m, int windowX, int windowY) {
 void WindowHost::WarpPointer(const Machine& m) {
   const Mapping map = ScreenMapping(m);
   if (map.width <= 0 || map.height <= 0 || map.outW <= 0 || map.outH <= 0) return;
-  const int px = map.dst.x + m.mouse.x * map.dst.w / map.width;
-  const int py = map.dst.y + m.mouse.y * map.dst.h / map.height;
+  // The middle of the emulated pixel, so that PointerTo maps it back to the same pixel.
+  const int px = map.dst.x + (2 * m.mouse.x + 1) * map.dst.w / (2 * map.width);
+  const int py = map.dst.y + (2 * m.mouse.y + 1) * map.dst.h / (2 * map.height);
   SDL_WarpMouseInWindow(window_, px * map.winW / map.outW, py * map.winH / map.outH);
 }
 
@@ -297,6 +301,10 @@ void WindowHost::PumpEvents(Machine& m) {
           m.mouse.buttons &= ~bit;
         break;
       }
+      case SDL_WINDOWEVENT:
+        // A button let go while another window had the focus never reaches us.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.mouse.buttons = 0;
+        break;
       default:
         break;
     }
