@@ -9,6 +9,7 @@
 
 #include "book/chapter.h"
 #include "shell/keyboard.h"
+#include "shell/pointer.h"
 #include "shell/selection.h"
 #include "shell_fixture.h"
 
@@ -124,6 +125,7 @@ TEST_F(PopupTest, AGridEntryOpensItsGroupOfLinesAndTheScreenComesBackAsItWas) {
 
 TEST_F(PopupTest, AClickOpensAndAClickClosesThePopup) {
   LoadMessages(kTwoGroups);
+  StartPointer(reader);
   const std::vector<std::uint8_t> before = machine.graph.pixels;
   machine.mouse.buttons = 1;  // still held from the click on the entry
   struct ClickHost : CapturingHost {
@@ -138,6 +140,7 @@ TEST_F(PopupTest, AClickOpensAndAClickClosesThePopup) {
   machine.host = &host2;
   PopupMenu(reader, 1);
   EXPECT_EQ(host2.passes, 6);
+  HidePointer(reader);  // the popup shows the pointer when it ends
   EXPECT_TRUE(machine.graph.pixels == before);
   machine.host = &capture;
 }
