@@ -2,6 +2,7 @@
 #include "music/sound_menu.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "music/sound_menu_screen.h"
@@ -36,16 +37,23 @@ bool IsDeviceLetter(std::uint8_t key) {
   return key >= 'A' && key <= 'P';
 }
 
-// Reads keys until one that is not a digit arrives while no number is being typed, and returns
-// it upper-cased. Digits build the rate text (its last five kept); a key that is not a device
-// letter only closes the number, and the next key decides. The rate typed, if any, is the value
-// of the rate text, held wider than the rate itself so that 99999 is out of range and not cut.
-std::uint8_t ReadMenuKey(Reader& reader, std::uint32_t& typedRate, bool& rateTyped) {
+// The key that ended the menu, upper-cased, and the value of the rate text when digits were
+// typed: held wider than the rate itself, so that 99999 is out of range rather than cut.
+struct MenuAnswer {
+  std::uint8_t key = 0;
+  std::optional<std::uint32_t> typedRate;
+};
+
+// Reads keys until one that is not a digit arrives while no number is being typed. Digits build
+// the rate text (its last five kept); a key that is not a device letter only closes the number,
+// and the next key decides.
+MenuAnswer ReadMenuKey(Reader& reader) {
   graph::Graph& g = reader.machine.graph;
   const bool colourScreen = reader.colours.colourClass > 1;
   std::string rateText;
   bool typing = false;
-  std::uint8_t key = 0;
+  MenuAnswer answer;
+  std::uint8_t& key = answer.key;
   do {
     key = UpCase(ReadKeyRaw(reader));
     if (IsDigit(key)) {
@@ -54,8 +62,7 @@ std::uint8_t ReadMenuKey(Reader& reader, std::uint32_t& typedRate, bool& rateTyp
       if (rateText.size() > kRateDigits) rateText.erase(0, rateText.size() - kRateDigits);
       if (colourScreen) graph::SetFillStyle(g, graph::SolidFill, kTypingFill);
       DrawRateBox(reader, rateText);
-      typedRate = static_cast<std::uint32_t>(std::stoul(rateText));
-      rateTyped = true;
+      answer.typedRate = static_cast<std::uint32_t>(std::stoul(rateText));
     } else if (typing) {
       if (!IsDeviceLetter(key)) key = '0';
       typing = false;
@@ -64,7 +71,7 @@ std::uint8_t ReadMenuKey(Reader& reader, std::uint32_t& typedRate, bool& rateTyp
     }
     FlushKeys(reader);
   } while (IsDigit(key) || typing);
-  return key;
+  return answer;
 }
 
 }  // namespace
@@ -77,14 +84,13 @@ void SoundMenu(Reader& reader) {
   const SavedDrawing saved(m.graph);
   DetectSoundHardware(m, music.player);
   DrawSoundMenu(reader);
-  std::uint32_t typedRate = 0;
-  bool rateTyped = false;
-  std::uint8_t key = ReadMenuKey(reader, typedRate, rateTyped);
-  const std::uint32_t rate = rateTyped ? typedRate : music.sampleRate;
+  const MenuAnswer answer = ReadMenuKey(reader);
+  const std::uint32_t rate = answer.typedRate.value_or(music.sampleRate);
   music.sampleRate =
       rate < kLowestRate || rate > kHighestRate ? kDefaultRate : static_cast<std::uint16_t>(rate);
   SelectTextStyle(reader, 2);
-  const bool present = key >= 'A' && key <= 'O' &&
+  std::uint8_t key = answer.key;
+  const bool present = key >= 'A' && key < 'A' + kEntryNoSound &&
                        music.player.devices[static_cast<std::size_t>(key - 'A')].port != 0;
   if (!present) {
     music.soundDevice = kNoSound;
