@@ -3,25 +3,16 @@
 
 #include <string>
 
+#include "book/file_names.h"
 #include "shell/reader.h"
 
 namespace lector::music {
-
-namespace {
-
-// A module named by the book stays in the current directory: no drive, folder or "..".
-bool ConfinedName(const std::string& name) {
-  return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." &&
-         name != "..";
-}
-
-}  // namespace
 
 void StartMusic(Reader& reader, int message) {
   MusicControl& music = reader.music;
   if (music.currentModule == message || music.soundDevice == kNoSound) return;
   const std::string name = GetMessage(reader, message);
-  if (!ConfinedName(name)) return;
+  if (!IsConfinedName(name)) return;  // a module named by the book stays in its folder
   Machine& m = reader.machine;
   SetChannelVolumes(m, music.player, 255, 255, 255, 255);
   const int result = PlayModule(m, music.player, static_cast<std::uint8_t>(music.soundDevice),

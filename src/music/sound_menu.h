@@ -7,7 +7,9 @@ struct Reader;
 
 namespace lector::music {
 
-// Not built yet: returns at once, leaving no device chosen.
+// Shows the sixteen devices with those found, lets the reader type a sampling rate (5000..45000
+// Hz, else 13000) and choose a present device by its letter; any other key chooses no sound and
+// stops the music at once. Nothing when sound is switched off. The caller redraws the page.
 void SoundMenu(Reader& reader);
 
 }  // namespace lector::music

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "book/chapter.h"
+#include "book/file_names.h"
 #include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
+#include "music/music_control.h"
 #include "music/sound_menu.h"
 #include "pictures/screen_mode.h"
 #include "render/text_styles.h"
@@ -32,7 +34,6 @@ namespace {
 
 constexpr int kDosVersionExit = 100;
 constexpr std::size_t kDirectoryLength = 80;
-constexpr int kTitleModuleMessage = 130;
 constexpr std::size_t kModuleNameLength = 12;
 constexpr std::int64_t kModuleProbeOffset = 13000;
 
@@ -89,7 +90,9 @@ void SetStartColours(Reader& reader) {
 // sample data checked.
 bool TitleModuleFound(Reader& reader) {
   Machine& m = reader.machine;
-  const std::string name = GetMessage(reader, kTitleModuleMessage).substr(0, kModuleNameLength);
+  const std::string name =
+      GetMessage(reader, music::kTitleModuleMessage).substr(0, kModuleNameLength);
+  if (!IsConfinedName(name)) return false;
   dos::SearchRec found;
   dos::FindFirst(m, name, dos::Archive, found);
   if (m.dos.dosError != 0) return false;

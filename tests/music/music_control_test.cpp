@@ -2,46 +2,19 @@
 // directory.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "module_builder.h"
-#include "music/music_control.h"
-#include "music/sound_output.h"
-#include "shell/reader.h"
+#include "music_fixture.h"
 
 namespace lector::music {
 namespace {
 
-struct MusicFixture : ::testing::Test {
-  Machine m;
-  Reader reader{m};
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "lector_music_control";
-
-  void SetUp() override {
-    std::filesystem::create_directories(dir);
-    m.dos.bookDirectory = dir;
-    DetectSoundHardware(m, reader.music.player);
+struct MusicControlTest : MusicFixture {
+  MusicControlTest() {
+    DetectSoundHardware(machine, reader.music.player);
     reader.music.soundDevice = 1;
-  }
-  void TearDown() override { StopMusic(m, reader.music.player); }
-
-  // Message n of the area := text.
-  void SetMessage(int n, const std::string& text) {
-    MessageArea& a = reader.messages;
-    const std::size_t at = 1 + static_cast<std::size_t>(n - 130) * 64;
-    std::memcpy(&a.area[at - 1], text.data(), text.size());
-    a.area[at - 1 + text.size()] = 13;
-    a.messageOffsetTable[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(at);
-    a.messageCount = 200;
-  }
-  void WriteModule(const std::string& name, std::uint16_t sampleWords) {
-    TestModule t;
-    t.samples = {TestSample{sampleWords}};
-    std::filesystem::rename(t.Write(name), dir / name);
   }
 };
 
-TEST_F(MusicFixture, StartsTheTitleModuleOnceAndOnlyWithADevice) {
+TEST_F(MusicControlTest, StartsTheTitleModuleOnceAndOnlyWithADevice) {
   WriteModule("MUS", 1000);
   SetMessage(130, "MUS");
   reader.music.soundDevice = kNoSound;
@@ -51,12 +24,27 @@ TEST_F(MusicFixture, StartsTheTitleModuleOnceAndOnlyWithADevice) {
   StartMusic(reader, 130);
   EXPECT_EQ(reader.music.currentModule, 130);
   EXPECT_TRUE(reader.music.player.song.playing);
-  const std::int64_t before = m.timing.now;
+  const std::int64_t before = machine.timing.now;
   StartMusic(reader, 130);  // already the one playing: nothing
-  EXPECT_EQ(m.timing.now, before);
+  EXPECT_EQ(machine.timing.now, before);
 }
 
-TEST_F(MusicFixture, NotEnoughMemoryTriesTheNextModules) {
+TEST_F(MusicControlTest, AnotherModulePlayingIsFadedOutBeforeTheTitleModuleStarts) {
+  WriteModule("MUS", 1000);
+  WriteModule("MU1", 500);
+  SetMessage(130, "MUS");
+  SetMessage(131, "MU1");
+  StartMusic(reader, 131);
+  ASSERT_EQ(reader.music.currentModule, 131);
+  const std::int64_t start = machine.timing.now;
+  StartMusic(reader, 130);
+  EXPECT_EQ(reader.music.currentModule, 130);
+  EXPECT_TRUE(reader.music.player.song.playing);
+  EXPECT_EQ(reader.music.player.module.samples[1].length, 1000);  // MUS, not MU1
+  EXPECT_GE(machine.timing.now - start, 320'000'000);             // the fade's pauses
+}
+
+TEST_F(MusicControlTest, NotEnoughMemoryTriesTheNextModules) {
   WriteModule("MUS", 30000);
   WriteModule("MU1", 20000);
   WriteModule("MU2", 1000);
@@ -69,7 +57,18 @@ TEST_F(MusicFixture, NotEnoughMemoryTriesTheNextModules) {
   EXPECT_EQ(reader.music.currentModule, 132);
 }
 
-TEST_F(MusicFixture, NamesWithFoldersOrDrivesAreRefused) {
+TEST_F(MusicControlTest, TheFallbacksEndWithMessage133) {
+  WriteModule("BIG", 30000);
+  WriteModule("SMALL", 1000);
+  for (int n = 130; n <= 133; ++n) SetMessage(n, "BIG");
+  SetMessage(134, "SMALL");
+  reader.music.player.memoryAvailable = 1084 + 1024 + 10000;
+  StartMusic(reader, 130);
+  EXPECT_EQ(reader.music.currentModule, 0);
+  EXPECT_FALSE(reader.music.player.song.playing);
+}
+
+TEST_F(MusicControlTest, NamesWithFoldersOrDrivesAreRefused) {
   WriteModule("MUS", 1000);
   for (const char* name : {"..\\MUS", "C:MUS", "/tmp/MUS", ""}) {
     SetMessage(130, name);
@@ -78,14 +77,16 @@ TEST_F(MusicFixture, NamesWithFoldersOrDrivesAreRefused) {
   }
 }
 
-TEST_F(MusicFixture, FadingTakesSixteenStepsOfTwentyMillisecondsAndStops) {
+TEST_F(MusicControlTest, FadingTakesSixteenStepsOfTwentyMillisecondsAndStops) {
   WriteModule("MUS", 1000);
   SetMessage(130, "MUS");
+  std::int64_t start = machine.timing.now;
   FadeOutMusic(reader, true);  // nothing playing: returns at once
+  EXPECT_EQ(machine.timing.now, start);
   StartMusic(reader, 130);
-  const std::int64_t start = m.timing.now;
+  start = machine.timing.now;
   FadeOutMusic(reader, true);
-  EXPECT_NEAR(static_cast<double>(m.timing.now - start), 320e6, 1e6);
+  EXPECT_NEAR(static_cast<double>(machine.timing.now - start), 320e6, 1e6);
   EXPECT_EQ(reader.music.currentModule, 0);
   EXPECT_FALSE(reader.music.player.song.playing);
   EXPECT_EQ(reader.music.player.channels[0].masterVolume, 0);
