@@ -83,12 +83,12 @@ TEST_F(SoundMenuTest, KeysChooseTheDeviceAndTheRate) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     reader.music.soundDevice = 3;
     reader.music.sampleRate = c.rateBefore;
-    reader.shell.toolbarDrawn = true;
+    reader.shell.toolbarDrawnState = 91;
     TypeKeys(c.keys);
     SoundMenu(reader);
     EXPECT_EQ(reader.music.soundDevice, c.device);
     EXPECT_EQ(reader.music.sampleRate, c.rate);
-    EXPECT_FALSE(reader.shell.toolbarDrawn);
+    EXPECT_EQ(reader.shell.toolbarDrawnState, 0);
     EXPECT_FALSE(console::KeyPressed(machine));
     EXPECT_EQ(reader.text.currentTextStyle, 2);
   }
