@@ -27,8 +27,8 @@ constexpr int kPopupFill = 3;
 // Beyond this many lines a 200-line screen takes the small stroked font at a reduced size.
 constexpr int kLongList = 23;
 
-// The chapter-message line numbers where the groups start, and one more after the last group's
-// last line; empty when the chapter has no chapter messages or no end byte 209 among them.
+// The chapter-message line numbers where the groups start, and the line closing the last group
+// (the one before the end line); empty when the chapter has no chapter messages or no end byte 209 among them.
 std::vector<int> GroupStarts(const Reader& reader) {
   const ChapterBuffer& chapter = reader.chapter;
   const int loaded = reader.state.loadedChapter;
@@ -43,8 +43,9 @@ std::vector<int> GroupStarts(const Reader& reader) {
     const std::uint8_t b = DecodedByte(chapter, j, key);
     if (b == kCarriageReturn) ++c;
     if (b == kGroupStart) starts.push_back(c);
+    // The line just before the end line closes the list: the last group ends above it.
     if (b == kGroupsEnd) {
-      starts.push_back(c);
+      starts.push_back(c - 1);
       return starts;
     }
     if (b == kEndOfMessages) break;

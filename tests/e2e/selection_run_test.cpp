@@ -54,7 +54,8 @@ std::string Chapter() {
       "{index}Lista corta\nprimera línea\nsegunda línea\n"
       "{index}Lista larga de veintiséis líneas\n";
   for (int i = 1; i <= 25; ++i) text += "línea " + std::to_string(i) + "\n";
-  return text + "{/index}\n{end}\n";
+  // The line before the end line closes the last group.
+  return text + "\n{/index}\n{end}\n";
 }
 
 // A book directory built from the test's source with the demo book's messages.

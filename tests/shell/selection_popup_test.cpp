@@ -100,7 +100,7 @@ const char kTwoGroups[] =
     "\xD0Uno\r\nuno a\r\n"
     "\xD0"
     "Dos largo titulo\r\ndos a\r\ndos b\r\n"
-    "\xD1\r\n";
+    "\r\n\xD1\r\n";  // the line before the end line closes the last group
 
 TEST_F(PopupTest, AGridEntryOpensItsGroupOfLinesAndTheScreenComesBackAsItWas) {
   LoadMessages(kTwoGroups);
@@ -167,7 +167,7 @@ TEST_F(PopupTest, AChapterWithoutItsGroupsShowsNoPopup) {
   }
   // A chapter without the end byte 201 has no chapter messages at all.
   std::ofstream(std::filesystem::path(machine.dos.bookDirectory) / "15-1", std::ios::binary)
-      << "Texto\r\n\xDD\r\n\xD0Uno\r\nuno a\r\n\xD1\r\n\x0B";
+      << "Texto\r\n\xDD\r\n\xD0Uno\r\nuno a\r\n\r\n\xD1\r\n\x0B";
   reader.state.loadedChapter = -1;
   GoToPage(reader, 5);
   PopupMenu(reader, 1);
@@ -180,7 +180,7 @@ TEST_F(PopupTest, MoreThan24LinesOnA200LineScreenUseTheSmallStrokedFont) {
   for (const int lines : {24, 26}) {
     std::string group = "\xD0TITULO\r\n";
     for (int i = 1; i < lines; ++i) group += "LINEA\r\n";
-    LoadMessages(group + "\xD1\r\n");
+    LoadMessages(group + "\r\n\xD1\r\n");
     const graph::TextSettings text = machine.graph.text;
     const graph::UserSize size = machine.graph.userSize;
     capture.firstIdleScreen.clear();
