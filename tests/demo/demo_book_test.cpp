@@ -2,11 +2,16 @@
 // compressed and plain chapters, and every message number the reader asks for holds a text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +66,63 @@ std::string JsonArray(const std::string& json, const std::string& key) {
   return json.substr(open + 1, close - open - 1);
 }
 
+// The numbers of a JSON array of integers.
+std::vector<long> Numbers(const std::string& array) {
+  std::vector<long> numbers;
+  const char* cursor = array.c_str();
+  char* next = nullptr;
+  for (long n = std::strtol(cursor, &next, 10); next != cursor;
+       cursor = next + (*next == ',' ? 1 : 0), n = std::strtol(cursor, &next, 10)) {
+    numbers.push_back(n);
+  }
+  return numbers;
+}
+
+// What a page asks of the selection: its menu mode (0 when it is no menu), the targets of its
+// links in drawing order (none for a link without a number), and whether the menu code comes
+// after the line of the last link. Links are recorded when their line is drawn, at its CR, and
+// the menu code counts the entries when it is read: one before that CR leaves the link out.
+struct PageLinks {
+  int menuMode = 0;
+  std::vector<std::optional<long>> targets;
+  bool menuAfterLastLink = true;
+};
+
+PageLinks ReadPageLinks(const std::string& bytes) {
+  PageLinks page;
+  std::size_t lastLineEnd = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\x0E') {
+      std::size_t d = i + 1;
+      const bool negative = d < bytes.size() && bytes[d] == '-';
+      if (negative) ++d;
+      std::optional<long> target;
+      if (d < bytes.size() && bytes[d] >= '1' && bytes[d] <= '9') {
+        target = std::strtol(bytes.c_str() + d, nullptr, 10) * (negative ? -1 : 1);
+      }
+      page.targets.push_back(target);
+      lastLineEnd = bytes.find('\r', i);
+    } else if (bytes.compare(i, 2, "\x91i") == 0) {
+      page.menuMode = static_cast<int>(std::strtol(bytes.c_str() + i + 2, nullptr, 10));
+      page.menuAfterLastLink = page.targets.empty() || i > lastLineEnd;
+    }
+  }
+  return page;
+}
+
+bool PushesHistory(int mode) {
+  return mode == 7 || (mode >= 9 && mode <= 19);
+}
+
+// The pages 1 .. lastPage of the demo book with what they ask of the selection.
+std::map<long, PageLinks> MenuPages(long lastPage) {
+  std::map<long, PageLinks> pages;
+  for (long page = 1; page <= lastPage; ++page) {
+    pages[page] = ReadPageLinks(RunInfo("--page " + std::to_string(page)));
+  }
+  return pages;
+}
+
 TEST(DemoBook, HasTheChaptersAndPagesOfTheManual) {
   const std::string json = RunInfo("--json");
   EXPECT_NE(json.find("\"code\": \"15\""), std::string::npos) << json;
@@ -70,15 +132,10 @@ TEST(DemoBook, HasTheChaptersAndPagesOfTheManual) {
   EXPECT_NE(compressed.find("true"), std::string::npos) << compressed;
   EXPECT_NE(compressed.find("false"), std::string::npos) << compressed;
   const std::string keys = JsonArray(json, "keys");
-  const char* cursor = keys.c_str();
-  char* next = nullptr;
-  int count = 0;
-  for (long key = std::strtol(cursor, &next, 10); next != cursor;
-       cursor = next + (*next == ',' ? 1 : 0), key = std::strtol(cursor, &next, 10)) {
-    EXPECT_NE(key % 256, 0) << "key of chapter " << count << " in " << keys;
-    ++count;
-  }
-  EXPECT_EQ(count, JsonNumber(json, "chapterCount") + 1) << keys;
+  const std::vector<long> numbers = Numbers(keys);
+  for (std::size_t c = 0; c < numbers.size(); ++c)
+    EXPECT_NE(numbers[c] % 256, 0) << "key of chapter " << c << " in " << keys;
+  EXPECT_EQ(static_cast<long>(numbers.size()), JsonNumber(json, "chapterCount") + 1) << keys;
 }
 
 TEST(DemoBook, EveryMessageTheReaderUsesHoldsAText) {
@@ -123,6 +180,98 @@ TEST(DemoBook, DumpedAndRebuiltGivesTheSameBytes) {
                               "' '" + dir + "/src' '" + dir + "/book' && cmp '" + LECTOR_DEMO_BOOK +
                               "/15.cpz' '" + dir + "/book/15.cpz'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST(DemoBook, HasAMenuOfEveryKindAndEachCountsAllItsLinks) {
+  const long lastPage = JsonNumber(RunInfo("--json"), "lastPage");
+  std::set<int> modes;
+  for (const auto& [page, links] : MenuPages(lastPage)) {
+    if (links.menuMode == 0) continue;
+    modes.insert(links.menuMode);
+    EXPECT_FALSE(links.targets.empty()) << "menu page " << page << " has no link";
+    EXPECT_TRUE(links.menuAfterLastLink) << "page " << page << " starts its menu too early";
+  }
+  const auto any = [&](auto pred) { return std::any_of(modes.begin(), modes.end(), pred); };
+  EXPECT_TRUE(modes.contains(1)) << "links in running text";
+  EXPECT_TRUE(modes.contains(8)) << "a grid with popups";
+  EXPECT_TRUE(any([](int m) { return m >= 3 && m <= 6; })) << "a menu without history";
+  EXPECT_TRUE(any(PushesHistory)) << "a menu with history";
+}
+
+TEST(DemoBook, EveryMenuLinkLeadsToAPageOrChoosesATextStyle) {
+  const long lastPage = JsonNumber(RunInfo("--json"), "lastPage");
+  bool allEightStyles = false;
+  for (const auto& [page, links] : MenuPages(lastPage)) {
+    if (links.menuMode == 0 || links.menuMode == 8) continue;
+    std::set<long> styles;
+    for (const auto& target : links.targets) {
+      ASSERT_TRUE(target.has_value()) << "a link of menu page " << page << " has no target";
+      if (*target > lastPage) {
+        EXPECT_LE(*target, lastPage + 8) << "page " << page << " chooses no style";
+        styles.insert(*target - lastPage);
+      } else {
+        EXPECT_GE(*target, -1) << "page " << page;
+      }
+    }
+    allEightStyles = allEightStyles || styles.size() == 8;
+  }
+  EXPECT_TRUE(allEightStyles) << "no page offers the eight text styles";
+}
+
+TEST(DemoBook, TheGridOpensAPopupOfChapterMessagesForEachEntry) {
+  const std::string json = RunInfo("--json");
+  const long lastPage = JsonNumber(json, "lastPage");
+  const std::vector<long> firstPages = Numbers(JsonArray(json, "chapterFirstPage"));
+  for (const auto& [page, links] : MenuPages(lastPage)) {
+    if (links.menuMode != 8) continue;
+    // Entries 1..20 make the left column and 21..39 the right: Tab pairs i with i + 20 and 20
+    // with 39.
+    EXPECT_EQ(links.targets.size(), 39u) << "grid page " << page;
+    const auto chapter =
+        std::upper_bound(firstPages.begin(), firstPages.end(), page) - firstPages.begin();
+    const std::string bytes = RunInfo("--chapter " + std::to_string(chapter));
+    const std::size_t end = bytes.find('\xC9', 1);
+    ASSERT_NE(end, std::string::npos) << "chapter " << chapter << " has no end of text";
+    // The chapter messages, one a line, from the line after the end of the text.
+    std::vector<std::string> lines;
+    for (std::size_t at = bytes.find('\n', end) + 1; at < bytes.size();) {
+      const std::size_t cr = bytes.find('\r', at);
+      if (cr == std::string::npos) break;
+      lines.push_back(bytes.substr(at, cr - at));
+      at = cr + 2;
+    }
+    std::vector<std::size_t> starts;
+    std::size_t close = 0;
+    for (std::size_t l = 0; l < lines.size() && close == 0; ++l) {
+      if (!lines[l].empty() && lines[l][0] == '\xD0') starts.push_back(l);
+      if (!lines[l].empty() && lines[l][0] == '\xD1') close = l;
+    }
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.front(), 0u) << "the first popup starts on the first chapter message";
+    ASSERT_GT(close, starts.back() + 2) << "no closing line after the last popup";
+    EXPECT_EQ(starts.size(), links.targets.size()) << "one popup for each grid entry";
+    starts.push_back(close - 1);
+    for (std::size_t g = 0; g + 1 < starts.size(); ++g)
+      EXPECT_GE(starts[g + 1] - starts[g], 2u) << "popup " << g + 1 << " holds only its title";
+    // The last popup ends two lines before the closing line: the line between is left empty.
+    EXPECT_TRUE(lines[close - 1].empty()) << lines[close - 1];
+  }
+}
+
+TEST(DemoBook, TheTourReachesTheHistoryPageAfterEachMenuWithHistory) {
+  const std::string json = RunInfo("--json");
+  const std::map<long, PageLinks> pages = MenuPages(JsonNumber(json, "lastPage"));
+  const std::vector<long> tour = Numbers(JsonArray(json, "cyclePages"));
+  int visits = 0;
+  for (std::size_t i = 0; i < tour.size(); ++i) {
+    if (tour[i] != 1000) continue;
+    ++visits;
+    ASSERT_GT(i, 0u);
+    const auto before = pages.find(tour[i - 1]);
+    ASSERT_NE(before, pages.end()) << tour[i - 1];
+    EXPECT_TRUE(PushesHistory(before->second.menuMode)) << "page " << tour[i - 1];
+  }
+  EXPECT_EQ(visits, 2) << "Backspace on the history page should be tried twice";
 }
 
 }  // namespace

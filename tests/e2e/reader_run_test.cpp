@@ -58,11 +58,11 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
     const char* file;
     int page;
   } cases[] = {{"start.json", -1}, {"minus1.json", -1}, {"one.json", 1}, {"one_again.json", 1},
-               {"last.json", 40},  {"enter.json", 40},  {"home.json", 1}};
+               {"last.json", 49},  {"enter.json", 49},  {"home.json", 1}};
   for (const auto& c : cases) {
     const std::string state = ReadFile(dir / c.file);
     EXPECT_TRUE(Has(state, Field("currentPage", c.page))) << c.file << ": " << state;
-    EXPECT_TRUE(Has(state, Field("lastPage", 40))) << c.file;
+    EXPECT_TRUE(Has(state, Field("lastPage", 49))) << c.file;
   }
 }
 
@@ -91,12 +91,12 @@ TEST(ReaderRunTest, TheGoToPageDialogTakesThreeDigitsAtMostAndOnlyPagesOfTheBook
 TEST(ReaderRunTest, TheDCommandVisitsTheTourPagesInTurnAndStartsOver) {
   const auto dir = DemoBookDir("tour");
   std::string script = "key Enter\n";
-  for (int i = 1; i <= 10; ++i) script += "key D\nstate d" + std::to_string(i) + ".json\n";
+  for (int i = 1; i <= 15; ++i) script += "key D\nstate d" + std::to_string(i) + ".json\n";
   script += "key Esc\nkey Esc\n";
   const RunResult r = RunLector(dir, "--script script.txt --speed max", Paced(script));
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const int tour[] = {1, 8, 11, 14, 18, 27, 30, 35, 38, 1};
-  for (int i = 1; i <= 10; ++i)
+  const int tour[] = {1, 8, 11, 14, 18, 27, 30, 35, 38, 41, 46, 1000, 47, 1000, 1};
+  for (int i = 1; i <= 15; ++i)
     EXPECT_TRUE(
         Has(ReadFile(dir / ("d" + std::to_string(i) + ".json")), Field("currentPage", tour[i - 1])))
         << i;
