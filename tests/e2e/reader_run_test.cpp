@@ -50,15 +50,18 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
                                       "key PgUp\nstate minus1.json\n"
                                       "key PgDn\nkey PgDn\nstate one.json\n"
                                       "key PgUp\nstate one_again.json\n"
-                                      "key End\nkey PgDn\nkey Enter\nstate last.json\n"
+                                      "key End\nkey PgDn\nstate last.json\n"
                                       "key PgUp\nkey Enter\nstate enter.json\n"
+                                      "key Enter\nstate closing_menu.json\n"
                                       "key Home\nstate home.json\nkey Esc\nkey Esc\n"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const struct {
     const char* file;
     int page;
   } cases[] = {{"start.json", -1}, {"minus1.json", -1}, {"one.json", 1}, {"one_again.json", 1},
-               {"last.json", 49},  {"enter.json", 49},  {"home.json", 1}};
+               {"last.json", 49},  {"enter.json", 49},  {"home.json", 1},
+               // The last page is a menu: Enter there follows its first entry, to the cover.
+               {"closing_menu.json", -1}};
   for (const auto& c : cases) {
     const std::string state = ReadFile(dir / c.file);
     EXPECT_TRUE(Has(state, Field("currentPage", c.page))) << c.file << ": " << state;
