@@ -58,8 +58,13 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
   const struct {
     const char* file;
     int page;
-  } cases[] = {{"start.json", -1}, {"minus1.json", -1}, {"one.json", 1}, {"one_again.json", 1},
-               {"last.json", 49},  {"enter.json", 49},  {"home.json", 1},
+  } cases[] = {{"start.json", -1},
+               {"minus1.json", -1},
+               {"one.json", 1},
+               {"one_again.json", 1},
+               {"last.json", 49},
+               {"enter.json", 49},
+               {"home.json", 1},
                // The last page is a menu: Enter there follows its first entry, to the cover.
                {"closing_menu.json", -1}};
   for (const auto& c : cases) {
