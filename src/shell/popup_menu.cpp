@@ -28,7 +28,8 @@ constexpr int kPopupFill = 3;
 constexpr int kLongList = 23;
 
 // The chapter-message line numbers where the groups start, and the line closing the last group
-// (the one before the end line); empty when the chapter has no chapter messages or no end byte 209 among them.
+// (the one before the end line); empty when the chapter has no chapter messages or no end byte 209
+// among them.
 std::vector<int> GroupStarts(const Reader& reader) {
   const ChapterBuffer& chapter = reader.chapter;
   const int loaded = reader.state.loadedChapter;
