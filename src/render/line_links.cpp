@@ -5,6 +5,7 @@
 #include "render/line_state.h"
 #include "render/markup_codes.h"
 #include "render/text_line.h"
+#include "shell/pointer.h"
 #include "shell/reader.h"
 
 namespace lector {
@@ -75,9 +76,11 @@ void StartLinkSelection(Reader& reader, int initial, int menuMode) {
   // A page without links has nothing to highlight: entry 1 holds what an earlier page left.
   if (r.entryCount < 1) return;
   graph::Graph& g = reader.machine.graph;
+  HidePointer(reader);
   graph::SetWriteMode(g, graph::XORPut);
   HighlightLink(reader);
   graph::SetWriteMode(g, graph::CopyPut);
+  ShowPointer(reader);
 }
 
 }  // namespace lector
