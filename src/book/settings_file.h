@@ -16,6 +16,8 @@ constexpr int kMessageSettingsFile = 79;
 
 // Writes the settings file; a failure leaves the old file and shows nothing.
 void WriteSettings(Reader& reader);
+// The name of the options file, without its ".cfg", that "/O" and the O command read.
+constexpr std::string_view kOptionsFileName = "15";
 // Reads programDirectory + name + ".cfg" into the look; returns the DOS result of the open, and
 // changes nothing when it fails. A file too short for the layout ends the run with a run-time
 // error. Values out of their range keep the look's value.

@@ -12,7 +12,6 @@ namespace lector {
 namespace {
 
 constexpr std::size_t kParameterLength = 80;
-constexpr std::string_view kOptionsFile = "15";
 constexpr std::uint16_t kDefaultIdleSeconds = 300;
 constexpr std::uint16_t kShortestIdleSeconds = 10;
 
@@ -51,7 +50,7 @@ void ApplyParameter(Reader& reader, std::string_view parameter, bool& wantsVgaHi
     if (s.notesDirectory.empty() || s.notesDirectory.back() != '\\') s.notesDirectory += '\\';
   }
   if (p == "/O") {
-    ReadOptions(reader, kOptionsFile);
+    ReadOptions(reader, kOptionsFileName);
     s.optionsLoaded = true;
   }
   if (p.starts_with("/NOSON")) s.soundEnabled = false;

@@ -30,7 +30,6 @@ constexpr std::uint8_t kNoCommand = 255;
 constexpr std::int16_t kNoBookmark = -100;
 constexpr std::int16_t kHistoryPage = 1000;
 constexpr std::int16_t kLastPointerStyle = 22;
-constexpr std::string_view kOptionsFile = "15";
 
 int LastPage(const Reader& reader) {
   return reader.directory.lastPage;
@@ -235,7 +234,7 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
       ShowPointer(reader);
       return true;
     case 'O':
-      ReadOptions(reader, kOptionsFile);
+      ReadOptions(reader, kOptionsFileName);
       if (s.graphDriver == graph::VGA || s.graphDriver == graph::IBM8514) {
         c.paperColour = 7;
         c.inkColour = 8;
