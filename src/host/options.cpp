@@ -81,6 +81,31 @@ std::optional<std::int64_t> ParseClock(const std::string& text) {
   return ((h * 60LL + m) * 60 + s) * 1'000'000'000;
 }
 
+const char kHostOptionsHelp[] =
+    "host options:\n"
+    "  --book DIR              the book directory (default .)\n"
+    "  --adapter NAME          vga (default), ega, cga, hercules, pc3270\n"
+    "  --headless              no window; machine time is virtual\n"
+    "  --script FILE           input events from FILE (implies --headless)\n"
+    "  --clock HH:MM:SS        start time of the virtual clock (headless)\n"
+    "  --speed period|max      emulated machine speed\n"
+    "  --scale N, --fullscreen window size; Alt+Enter toggles full screen\n"
+    "  --lpt LIST              printer ports, e.g. 0x378,0x278+s1 (+s1 Stereo-on-1, +ss Sound\n"
+    "                          Source), or none\n"
+    "  --sb BASE|none          the Sound Blaster's port (default 0x220)\n"
+    "  --no-mouse              no mouse driver\n"
+    "  --mono-text             the text screen in black and white\n"
+    "  --drive X=DIR           DOS drive X is the folder DIR\n"
+    "  --printer FILE          where the printer device writes\n"
+    "  --snap-on-exit FILE.png, --state-on-exit FILE.json  written when the run ends\n"
+    "  --wav FILE              headless: the audio output as a WAV file\n";
+
+bool WantsHelp(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
 OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
   OptionsResult r;
   HostOptions& o = r.options;

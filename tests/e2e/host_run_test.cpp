@@ -22,6 +22,15 @@ TEST(HostRunTest, AHostOptionWithABadValueStopsTheRun) {
   EXPECT_NE(r.err.find("--adapter"), std::string::npos) << r.err;
 }
 
+TEST(HostRunTest, HelpListsTheReaderAndHostOptionsAndRunsNothing) {
+  const auto dir = FreshDir("help");
+  const RunResult r = RunLector(dir, "--help --snap-on-exit end.png");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* option : {"/DELAY=", "/NOTAS=", "/NOSON", "--book", "--script", "--wav"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
+}
+
 TEST(HostRunTest, AUsedUpScriptEndsWithCode3AndWritesTheExitFiles) {
   const auto dir = FreshDir("script_end");
   const RunResult r = RunLector(dir,

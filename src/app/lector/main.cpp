@@ -1,11 +1,27 @@
 // lector: the reader on the stand-in PC, in a window or headless under a script.
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "host/options.h"
 #include "host/run.h"
 #include "shell/start_up.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (lector::host::WantsHelp(args)) {
+    std::cout
+        << "usage: lector [host options] [reader options]\n"
+           "reader options:\n"
+           "  /V                      on a VGA, the detected mode (640 x 480) instead of 640 x "
+           "350\n"
+           "  /DELAY=N                seconds without a key before the title screen (10 or more;\n"
+           "                          otherwise 300)\n"
+           "  /NOTAS=DIR              the DOS folder of the notes\n"
+           "  /O                      read the options file 15.CFG of the book directory\n"
+           "  /NOSON                  no music and no sound menu\n"
+        << lector::host::kHostOptionsHelp;
+    return 0;
+  }
   return lector::host::RunHosted(args, lector::RunReader);
 }
