@@ -20,6 +20,8 @@
 #include "shell/selection.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
+#include "tools/bookmark.h"
+#include "tools/lists.h"
 #include "tools/reader_tools.h"
 
 namespace lector {

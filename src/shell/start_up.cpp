@@ -26,6 +26,7 @@
 #include "shell/text_screen.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
+#include "tools/bookmark.h"
 #include "tools/reader_tools.h"
 
 namespace lector {
@@ -143,7 +144,7 @@ void ReaderMain(Reader& reader) {
     s.leaveRequested = true;
     s.bookmarkPage = ReadBookmark(reader);
   } else {
-    s.currentPage = ResumeQuestion(reader);
+    s.currentPage = AskResume(reader);
   }
   while (!s.leaveRequested) {
     ShowPage(reader, s.currentPage);

@@ -13,10 +13,5 @@ void FindText(Reader& reader, bool again);
 void PrintDialog(Reader& reader, std::int16_t page);
 void NotesEditor(Reader& reader, int x, int y);
 void DrawNotesMarker(Reader& reader, int x, int y);
-void SetBookmark(Reader& reader, std::int16_t page);
-// The page to start reading at: the bookmark when the reader accepts, else −1.
-std::int16_t ResumeQuestion(Reader& reader);
-void ShowIndexList(Reader& reader, std::int16_t first, std::int16_t last);
-void ShowStyleList(Reader& reader);
 
 }  // namespace lector
