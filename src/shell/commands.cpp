@@ -20,6 +20,7 @@
 #include "shell/selection.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
+#include "tools/find_text.h"
 #include "tools/reader_tools.h"
 
 namespace lector {

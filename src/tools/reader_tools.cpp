@@ -5,7 +5,6 @@
 
 namespace lector {
 
-void FindText(Reader&, bool) {}
 void PrintDialog(Reader&, std::int16_t) {}
 void NotesEditor(Reader&, int, int) {}
 void DrawNotesMarker(Reader&, int, int) {}

@@ -9,7 +9,6 @@ namespace lector {
 
 struct Reader;
 
-void FindText(Reader& reader, bool again);
 void PrintDialog(Reader& reader, std::int16_t page);
 void NotesEditor(Reader& reader, int x, int y);
 void DrawNotesMarker(Reader& reader, int x, int y);
