@@ -1,5 +1,7 @@
-// ReadSearchText: the search prompt and its entry field, with the typing rules of the field.
+// ReadSearchText: the search prompt and its entry field, with the typing rules of the field. The
+// prompt stays on the screen until the caller draws the page again.
 #include "book/messages.h"
+#include "render/saved_drawing.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "shell/keyboard.h"
@@ -31,6 +33,7 @@ std::string ReadSearchText(Reader& reader) {
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
   const ColourScheme& c = reader.colours;
+  const SavedDrawing saved(g);
   graph::SetColor(g, kEchoColour);
   graph::SetFillStyle(g, graph::SolidFill, c.fillColour);
   DrawTextBox(reader, GetMessage(reader, kMessageSearchPrompt), 0, s.barHeight, 0,
@@ -55,6 +58,7 @@ std::string ReadSearchText(Reader& reader) {
                    std::string(1, static_cast<char>(ch)), 0, s.maxX, 0);
     }
   } while (k != kEnter && k != kEsc);
+  saved.Restore();
   if (k == kEsc) text.clear();
   return text;
 }
