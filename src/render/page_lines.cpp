@@ -99,8 +99,7 @@ void MarkSearchHit(Reader& reader, PageState& page, std::size_t p) {
     AppendToLine(page, "\xcf");
     page.highlightCount = -1;
   }
-  if (s.searchHighlightLength > 0 && s.searchHitOffset >= 0 &&
-      p == static_cast<std::size_t>(s.searchHitOffset)) {
+  if (s.searchHighlightLength > 0 && s.searchHitOffset != 0 && p == s.searchHitOffset) {
     AppendToLine(page, "\xcc\xce");
     page.highlightCount = s.searchHighlightLength;
   }

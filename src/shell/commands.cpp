@@ -21,6 +21,7 @@
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
 #include "tools/bookmark.h"
+#include "tools/find_text.h"
 #include "tools/lists.h"
 #include "tools/reader_tools.h"
 

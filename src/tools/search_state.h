@@ -7,7 +7,7 @@
 namespace lector {
 
 struct SearchState {
-  std::int16_t searchHitOffset = 0;
+  std::uint16_t searchHitOffset = 0;        // in the chapter buffer; 0: no hit
   std::uint16_t searchHighlightLength = 0;  // 0: no hit is marked
   std::string lastSearchText;               // code page 437
 };

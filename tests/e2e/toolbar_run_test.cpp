@@ -165,7 +165,7 @@ TEST(ToolbarRunTest, TheExpandedBoxesGiveTheirCommands) {
           {box(3), {Field("currentPage", 1)}},
           {expand + Click(kMaxX - 5, "right"), {Field("currentPage", 2)}},
           {expand + Click(kMaxX - 14), {Field("currentPage", 1)}},
-          {zoom + box(5), {"\"focusMode\": false"}},
+          {zoom + box(5) + Paced("key Esc\n"), {"\"focusMode\": false"}},
           {zoom + box(6), {"\"focusMode\": false"}},
           {box(0), {Field("toolbarDrawnState", 91)}},
           {box(2), {Field("currentPage", 0)}},

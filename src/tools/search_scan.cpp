@@ -1,0 +1,57 @@
+// FindInChapter: the scan of the chapter buffer for a search text, in place, key added byte by
+// byte.
+#include <algorithm>
+
+#include "book/chapter.h"
+#include "render/markup_codes.h"
+#include "tools/find_text.h"
+
+namespace lector {
+
+namespace {
+
+constexpr std::uint8_t kEndOfText = 201;  // the chapter messages follow it
+
+// Pascal's UpCase: only a..z change; accented letters stay as they are.
+std::uint8_t UpCase(std::uint8_t b) {
+  return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - ('a' - 'A')) : b;
+}
+
+// A chapter byte as the search compares it: a filler stands for the space it shows.
+std::uint8_t FoldedTextByte(std::uint8_t b) {
+  return UpCase(b == markup::kFiller ? static_cast<std::uint8_t>(' ') : b);
+}
+
+bool MatchesAt(const ChapterBuffer& chapter, std::uint8_t key, std::size_t size, std::size_t p,
+               std::string_view text) {
+  std::size_t skip = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t q = p + i + skip;
+    if (q >= size) return false;
+    if (DecodedByte(chapter, q, key) == markup::kSoftHyphen) {
+      ++skip;
+      if (++q >= size) return false;
+    }
+    if (FoldedTextByte(DecodedByte(chapter, q, key)) != UpCase(static_cast<std::uint8_t>(text[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::uint16_t FindInChapter(const ChapterBuffer& chapter, std::uint8_t key, std::size_t start,
+                            std::string_view text) {
+  if (text.empty()) return 0;
+  const std::size_t size = std::min(chapter.size, chapter.bytes.size());
+  const std::uint8_t first = UpCase(static_cast<std::uint8_t>(text[0]));
+  for (std::size_t p = start + 1; p < size; ++p) {
+    const std::uint8_t b = DecodedByte(chapter, p, key);
+    if (b == kEndOfText) return 0;
+    if (FoldedTextByte(b) == first && MatchesAt(chapter, key, size, p, text))
+      return static_cast<std::uint16_t>(p);
+  }
+  return 0;
+}
+
+}  // namespace lector
