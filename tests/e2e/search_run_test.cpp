@@ -1,7 +1,6 @@
 // Text search seen from the user's side: lector headless on the demo book, F2 and Shift-F2 typed
 // by scripts, checked through the state files and the snapshots of the dialog and the hit.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "run_lector.h"
+#include "snapshot_image.h"
 
 namespace lector::e2e {
 namespace {
@@ -19,39 +19,9 @@ namespace fs = std::filesystem;
 // The word sought: on page 18 (chapter 3) and on page 38 (chapter 5), nowhere else.
 constexpr char kWord[] = "resaltado";
 
-struct Rgb {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> bytes;
-};
-
-Rgb ReadRgb(const fs::path& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Rgb image;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return image;
-  png.format = PNG_FORMAT_RGB;
-  image.bytes.resize(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr)) return {};
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  return image;
-}
-
-// The smallest rectangle holding every pixel above the toolbar strip and the pointer on it in
-// which two images of one size differ.
-struct Box {
-  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
-};
-Box Difference(const Rgb& a, const Rgb& b, int barHeight) {
-  Box d;
-  for (int y = 0; y < std::min(a.height, b.height) - barHeight - 2; ++y)
-    for (int x = 0; x < std::min(a.width, b.width); ++x) {
-      const auto i = static_cast<std::size_t>(y * a.width + x) * 3;
-      if (!std::equal(&a.bytes[i], &a.bytes[i] + 3, &b.bytes[i])) {
-        d = {std::min(d.x1, x), std::min(d.y1, y), std::max(d.x2, x), std::max(d.y2, y)};
-      }
-    }
-  return d;
+// The rows above the toolbar strip and the pointer resting on it.
+Box AboveTheToolbar(const Image& a, const Image& b, int barHeight) {
+  return Difference(a, b, 0, 0, -1, std::min(a.height, b.height) - barHeight - 3);
 }
 
 std::string NotFoundTone() {
@@ -86,9 +56,9 @@ TEST(SearchRunTest, F2FindsAndMarksTheWordAndShiftF2TheNextOneOnVgaAndCga) {
     EXPECT_TRUE(Has(hit, "\"tones\": []"));
 
     // The dialog: the prompt and the entry field across the screen on the bar under the title.
-    const Rgb page = ReadRgb(dir / "page.png");
+    const Image page = ReadPng(dir / "page.png");
     ASSERT_EQ(page.width, s.maxX + 1);
-    const Box dialog = Difference(page, ReadRgb(dir / "dialog.png"), s.barHeight);
+    const Box dialog = AboveTheToolbar(page, ReadPng(dir / "dialog.png"), s.barHeight);
     // On two-colour screens the boxes' black top and left edges lie on the black title strip.
     EXPECT_LE(dialog.x1, 1);
     EXPECT_EQ(dialog.x2, s.maxX);
@@ -97,7 +67,8 @@ TEST(SearchRunTest, F2FindsAndMarksTheWordAndShiftF2TheNextOneOnVgaAndCga) {
     EXPECT_EQ(dialog.y2, s.barHeight + 16);
 
     // The mark: the word's nine letters, in one text line.
-    const Box mark = Difference(ReadRgb(dir / "plain.png"), ReadRgb(dir / "hit.png"), s.barHeight);
+    const Box mark =
+        AboveTheToolbar(ReadPng(dir / "plain.png"), ReadPng(dir / "hit.png"), s.barHeight);
     EXPECT_GE(mark.x2 - mark.x1, 9 * 6);
     EXPECT_LE(mark.x2 - mark.x1, 9 * 10);
     EXPECT_GE(mark.y1, s.barHeight);

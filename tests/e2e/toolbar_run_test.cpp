@@ -1,7 +1,6 @@
 // The toolbar and the pointer seen from the user's side: lector headless on the demo book, clicked
 // and moved by scripts, checked through its state files and its snapshots.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 
 #include "host/png_file.h"
 #include "run_lector.h"
+#include "snapshot_image.h"
 
 namespace lector::e2e {
 namespace {
@@ -21,47 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxX = 639, kMaxY = 349;  // VGA and EGA at 640 × 350
 constexpr int kStripY = kMaxY - 4;       // a y on the toolbar strip
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgb;
-  std::array<std::uint8_t, 3> At(int x, int y) const {
-    const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)) *
-                   3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-  bool operator==(const Image&) const = default;
-};
-
-Image ReadPng(const fs::path& file) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  Image image;
-  if (!png_image_begin_read_from_file(&png, file.c_str())) return image;
-  png.format = PNG_FORMAT_RGB;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb.resize(static_cast<std::size_t>(png.width) * png.height * 3);
-  if (!png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr)) return {};
-  return image;
-}
-
-// The smallest rectangle holding every pixel in which the images differ within the area.
-struct Box {
-  int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
-  bool Empty() const { return x2 < 0; }
-};
-Box Difference(const Image& a, const Image& b, int ax1 = 0, int ay1 = 0, int ax2 = kMaxX,
-               int ay2 = kMaxY) {
-  Box d;
-  for (int y = ay1; y <= ay2; ++y)
-    for (int x = ax1; x <= ax2; ++x)
-      if (a.At(x, y) != b.At(x, y)) {
-        d = {std::min(d.x1, x), std::min(d.y1, y), std::max(d.x2, x), std::max(d.y2, y)};
-      }
-  return d;
-}
 
 // The 16 toolbar boundaries a state file lists, 1-based.
 std::vector<int> Bounds(const std::string& state) {
