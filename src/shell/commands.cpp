@@ -23,6 +23,7 @@
 #include "tools/bookmark.h"
 #include "tools/find_text.h"
 #include "tools/lists.h"
+#include "tools/notes_editor.h"
 #include "tools/reader_tools.h"
 
 namespace lector {
@@ -109,7 +110,7 @@ bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
       return true;
     case 0x3F:
       if (page <= 0) return false;
-      NotesEditor(reader, reader.screen.centreX + 220, reader.screen.maxY > 200 ? 24 : 0);
+      NotesEditor(reader, page, reader.screen.centreX + 220, reader.screen.maxY > 200 ? 24 : 0);
       return true;
     case 0x47:
       return GoTo(reader, page, 1);

@@ -8,6 +8,7 @@
 #include "shell/halt.h"
 #include "shell/reader.h"
 #include "shell/text_screen.h"
+#include "tools/notes_names.h"
 
 namespace lector {
 
@@ -23,10 +24,6 @@ int Length(const std::string& s) {
 }
 
 }  // namespace
-
-std::string NotesIndexName(const Reader& reader) {
-  return reader.state.notesDirectory + "n" + reader.directory.bookCode + ".idx";
-}
 
 void WriteFarewell(Reader& reader) {
   Machine& m = reader.machine;

@@ -2,14 +2,9 @@
 // end from the DOS screen (or from the host closing the window) without it.
 #pragma once
 
-#include <string>
-
 namespace lector {
 
 struct Reader;
-
-// The notes index's name: notes directory + "n" + book code + ".idx".
-std::string NotesIndexName(const Reader& reader);
 
 // Writes the settings file and the notes index (errors silent), returns to the text screen as it
 // was at start, writes the farewell and halts with exit code 0.

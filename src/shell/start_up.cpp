@@ -27,7 +27,8 @@
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
 #include "tools/bookmark.h"
-#include "tools/reader_tools.h"
+#include "tools/notes_marker.h"
+#include "tools/notes_names.h"
 
 namespace lector {
 
@@ -149,8 +150,7 @@ void ReaderMain(Reader& reader) {
   while (!s.leaveRequested) {
     ShowPage(reader, s.currentPage);
     const std::int16_t page = s.currentPage;
-    if (page > 0 && page < 1024 &&
-        (reader.notesIndex.bits[static_cast<std::size_t>(page / 8)] & (128 >> (page % 8))) != 0)
+    if (page > 0 && HasNote(reader.notesIndex, page))
       DrawNotesMarker(reader, reader.screen.centreX + 200, 0);
     RunCommands(reader, s.currentPage, s.leaveRequested);
     if (s.leaveRequested) {

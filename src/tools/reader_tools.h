@@ -1,5 +1,5 @@
-// The reader tools not built yet, printing and notes: the commands call them, and each call
-// returns at once until they are built.
+// The reader tool not built yet, printing: the command calls it, and the call returns at once
+// until it is built.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,5 @@ namespace lector {
 struct Reader;
 
 void PrintDialog(Reader& reader, std::int16_t page);
-void NotesEditor(Reader& reader, int x, int y);
-void DrawNotesMarker(Reader& reader, int x, int y);
 
 }  // namespace lector
