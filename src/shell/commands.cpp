@@ -23,6 +23,7 @@
 #include "tools/bookmark.h"
 #include "tools/find_text.h"
 #include "tools/lists.h"
+#include "tools/print_dialog.h"
 #include "tools/reader_tools.h"
 
 namespace lector {

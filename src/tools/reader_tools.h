@@ -1,4 +1,4 @@
-// The reader tools not built yet, printing and notes: the commands call them, and each call
+// The reader tools not built yet, the notes: the commands call them, and each call
 // returns at once until they are built.
 #pragma once
 
@@ -8,7 +8,6 @@ namespace lector {
 
 struct Reader;
 
-void PrintDialog(Reader& reader, std::int16_t page);
 void NotesEditor(Reader& reader, int x, int y);
 void DrawNotesMarker(Reader& reader, int x, int y);
 
