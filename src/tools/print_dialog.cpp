@@ -198,9 +198,7 @@ void PrintDialog(Reader& reader, std::int16_t) {
   if (last == 0) last = lastPage;
   if (last == -1) last = 0;
   if (last < first) {
-    console::Sound(reader.machine, 44);
-    console::Delay(reader.machine, 500);
-    console::NoSound(reader.machine);
+    PrintErrorTone(reader, 500);
     last = first;
   }
 

@@ -8,6 +8,7 @@
 #include "shell/reader.h"
 #include "shell/selection.h"
 #include "tools/print_fields.h"
+#include "tools/print_pages.h"
 
 namespace lector {
 
@@ -21,12 +22,6 @@ constexpr std::uint8_t kBackspace = 8, kEnter = 13, kEsc = 27;
 
 bool NameCharacter(std::uint8_t c) {
   return std::isalnum(c) != 0 || c == ':' || c == '\\' || c == '.' || c == '-' || c == '_';
-}
-
-void Beep(Reader& reader, int ms) {
-  console::Sound(reader.machine, 44);
-  console::Delay(reader.machine, ms);
-  console::NoSound(reader.machine);
 }
 
 }  // namespace
@@ -127,7 +122,7 @@ int PageNumberField(Reader& reader, int x, int y) {
   int value = 0;
   for (const char d : text) value = value * 10 + (d - '0');
   if (value > lastPage) {
-    Beep(reader, 300);
+    PrintErrorTone(reader, 300);
     value = lastPage;
   }
   return value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "book/messages.h"
+#include "platform/console/console.h"
 #include "shell/halt.h"
 #include "shell/reader.h"
 #include "tools/print_pages.h"
@@ -80,6 +81,12 @@ void JoinNextLine(PrinterLine& line, std::string_view text, std::size_t cr) {
 }
 
 }  // namespace
+
+void PrintErrorTone(Reader& reader, int ms) {
+  console::Sound(reader.machine, 44);
+  console::Delay(reader.machine, ms);
+  console::NoSound(reader.machine);
+}
 
 std::string PageText(Reader& reader, std::int16_t page) {
   const PageBounds bounds = GoToPage(reader, page);

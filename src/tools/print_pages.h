@@ -35,6 +35,9 @@ std::size_t OperandsEnd(const PrintStep& step, std::string_view text, std::size_
 // ".".
 std::string MessageOperand(Reader& reader, std::string_view text, std::size_t& i);
 
+// The low tone of printing errors: 44 Hz for ms milliseconds.
+void PrintErrorTone(Reader& reader, int ms);
+
 // One page to the printer: the header line, then the page's lines with a left margin. A failed
 // write ends the run with a run-time error.
 void PrintPageText(Reader& reader, dos::File& out, std::int16_t page);

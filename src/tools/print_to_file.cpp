@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "platform/console/console.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "shell/pointer.h"
@@ -75,9 +74,7 @@ void WritePageToFile(Reader& reader, dos::File& out, std::int16_t page) {
     }
     if (m.dos.ioResult != 0) {
       dos::IOResult(m.dos);
-      console::Sound(m, 44);
-      console::Delay(m, 100);
-      console::NoSound(m);
+      PrintErrorTone(reader, 100);
       return;
     }
   }
