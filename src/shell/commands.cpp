@@ -24,7 +24,7 @@
 #include "tools/find_text.h"
 #include "tools/lists.h"
 #include "tools/notes_editor.h"
-#include "tools/reader_tools.h"
+#include "tools/print_dialog.h"
 
 namespace lector {
 

@@ -1,8 +1,0 @@
-// Printing before it is built: the calls return at once.
-#include "tools/reader_tools.h"
-
-namespace lector {
-
-void PrintDialog(Reader&, std::int16_t) {}
-
-}  // namespace lector
