@@ -8,31 +8,26 @@
 
 #include "authoring/authoring_error.h"
 #include "authoring/picture_codec.h"
+#include "platform/graph/graph.h"
 
 namespace lector {
 namespace {
 
 using FilePtr = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-// The 16 colours the standard palette shows, as 8-bit red, green and blue.
-constexpr std::array<std::array<std::uint8_t, 3>, 16> kStandardColours = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
+// The 16 colours as the standard palette shows them on an EGA screen.
+std::array<png_color, 16> StandardColours() {
+  graph::Graph g;
+  g.adapter = graph::Adapter::ega;
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(g, driver, mode, "");
+  std::array<png_color, 16> colours{};
+  for (std::size_t c = 0; c < colours.size(); ++c) {
+    const graph::Rgb8 rgb = graph::ShownColour(g, static_cast<int>(c));
+    colours[c] = {rgb.r, rgb.g, rgb.b};
+  }
+  return colours;
+}
 
 // Reads the palette indices; an empty result with `why` set when the file is not usable.
 bool ReadIndices(FILE* in, PictureImage& image, int& paletteSize, std::string& why) {
@@ -102,11 +97,8 @@ void WritePicturePng(const std::string& file, const PictureImage& image) {
     throw AuthoringError(file + ": libpng could not start");
   }
   const bool twoColours = image.planes == 1;
-  std::array<png_color, 16> palette{};
-  for (std::size_t c = 0; c < palette.size(); ++c) {
-    const auto& rgb = kStandardColours[twoColours && c == 1 ? 15 : c];
-    palette[c] = {rgb[0], rgb[1], rgb[2]};
-  }
+  std::array<png_color, 16> palette = StandardColours();
+  if (twoColours) palette[1] = palette[15];
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < rows.size(); ++y)
     rows[y] =

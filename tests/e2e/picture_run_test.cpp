@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/graph/graph.h"
 #include "run_lector.h"
 #include "snapshot_image.h"
 
@@ -16,30 +17,16 @@ namespace {
 
 using Rgb = std::array<std::uint8_t, 3>;
 
-// The standard colours as the picture's PNG gives them: index c's colour bit 2 is what a
-// two-colour screen shows of it.
-constexpr std::array<Rgb, 16> kStandard = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};
-
+// The colour number of a pixel of the picture's PNG, written in the standard colours.
 int ColourNumber(const Rgb& rgb) {
-  for (std::size_t c = 0; c < kStandard.size(); ++c)
-    if (kStandard[c] == rgb) return static_cast<int>(c);
+  graph::Graph g;
+  g.adapter = graph::Adapter::ega;
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(g, driver, mode, "");
+  for (int c = 0; c < 16; ++c) {
+    const graph::Rgb8 shown = graph::ShownColour(g, c);
+    if (Rgb{shown.r, shown.g, shown.b} == rgb) return c;
+  }
   return -1;
 }
 
