@@ -8,8 +8,10 @@
 #include "authoring/book_source.h"
 #include "authoring/chunk_codec.h"
 #include "authoring/files.h"
+#include "authoring/picture_codec.h"
 #include "authoring/source_text.h"
 #include "book/chapter.h"
+#include "platform/cp437.h"
 
 namespace lector {
 namespace {
@@ -56,6 +58,24 @@ Bytes CompressedChunk(const std::filesystem::path& dir, const ChapterSource& cha
 
 Bytes OptionalFile(const std::filesystem::path& dir, const std::string& name) {
   return name.empty() ? Bytes{} : ReadWholeFile(dir / name);
+}
+
+// A picture chunk: an image made into a record, or a stored record as it stands.
+Bytes PictureChunk(const std::filesystem::path& dir, const std::string& file,
+                   const std::string& captionFile) {
+  if (!file.ends_with(".png")) return OptionalFile(dir, file);
+  const std::string path = (dir / file).string();
+  PictureImage image = ReadPicturePng(path);
+  if (!captionFile.empty()) {
+    std::string text = ReadTextFile(dir / captionFile);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    image.caption = Utf8ToCp437(text);
+  }
+  try {
+    return EncodePicture(image);
+  } catch (const AuthoringError& e) {
+    throw AuthoringError(path + ": " + e.what());
+  }
 }
 
 std::uint16_t SizeWord(const Bytes& chunk, const std::string& what) {
@@ -123,9 +143,9 @@ BookFiles BuildBook(const std::filesystem::path& sourceDir) {
       dir.chunkSizes.push_back(SizeWord(files[SeparateChapterName(code, c)], "chapter"));
     dir.chunkSizes.push_back(SizeWord(files[SeparateChapterName(code, 0)], "chapter 0"));
   }
-  for (const std::string& picture : book.pictures) {
-    out.pictureChunks.push_back(OptionalFile(sourceDir, picture));
-    dir.pictureChunkSizes.push_back(SizeWord(out.pictureChunks.back(), picture));
+  for (std::size_t p = 0; p < book.pictures.size(); ++p) {
+    out.pictureChunks.push_back(PictureChunk(sourceDir, book.pictures[p], book.pictureCaptions[p]));
+    dir.pictureChunkSizes.push_back(SizeWord(out.pictureChunks.back(), book.pictures[p]));
   }
   out.gap = OptionalFile(sourceDir, book.gap);
 

@@ -8,8 +8,10 @@
 #include "authoring/book_source.h"
 #include "authoring/chunk_codec.h"
 #include "authoring/files.h"
+#include "authoring/picture_codec.h"
 #include "authoring/source_text.h"
 #include "book/chapter.h"
+#include "platform/cp437.h"
 
 namespace lector {
 namespace {
@@ -47,6 +49,32 @@ std::string KeptFile(const Bytes& bytes, const std::string& name,
   if (bytes.empty()) return {};
   WriteWholeFile(out / name, bytes);
   return name;
+}
+
+// Picture p as an image (and its caption) when cpzbuild makes the same record from them again;
+// otherwise the stored record as it stands. Picture chunk 1 is never read and stays stored.
+void DumpPicture(const Bytes& chunk, std::size_t p, BookSource& src,
+                 const std::filesystem::path& out) {
+  const std::string base = "pictures/" + std::to_string(p);
+  if (const std::optional<PictureImage> image = p > 0 ? DecodePicture(chunk) : std::nullopt) {
+    bool same = false;
+    try {
+      same = EncodePicture(*image) == chunk;
+    } catch (const AuthoringError&) {
+    }
+    if (same) {
+      std::filesystem::create_directories(out / "pictures");
+      WritePicturePng((out / (base + ".png")).string(), *image);
+      src.pictures.back() = base + ".png";
+      if (image->caption) {
+        src.pictureCaptions.back() = base + ".txt";
+        WriteTextFile(out / src.pictureCaptions.back(), Cp437ToUtf8(*image->caption) + "\n");
+      }
+      return;
+    }
+  }
+  src.pictures.back() = base + ".rec";
+  WriteWholeFile(out / src.pictures.back(), chunk);
 }
 
 }  // namespace
@@ -110,10 +138,10 @@ void DumpBook(const std::filesystem::path& bookDir, const std::filesystem::path&
     src.unreadChunk = KeptFile(book.textChunks.front(), "raw/unread-chunk.bin", sourceDir);
   }
   for (std::size_t p = 0; p < book.pictureChunks.size(); ++p) {
-    const std::string name = "pictures/" + std::to_string(p) + ".rec";
     const bool named = p > 0 || !book.pictureChunks[p].empty() || book.pictureChunks.size() == 1;
-    src.pictures.push_back(named ? name : std::string{});
-    if (named) WriteWholeFile(sourceDir / name, book.pictureChunks[p]);
+    src.pictures.emplace_back();
+    src.pictureCaptions.emplace_back();
+    if (named) DumpPicture(book.pictureChunks[p], p, src, sourceDir);
   }
   src.gap = KeptFile(book.gap, "raw/gap.bin", sourceDir);
   WriteTextFile(sourceDir / kManifestName, WriteManifest(src));

@@ -134,11 +134,21 @@ void Statement(const ManifestLine& m, BookSource& book, bool& haveCode, bool& ha
   } else if (key == "section-tail") {
     for (std::size_t i = 1; i < m.words.size(); ++i) book.sectionTail.push_back(m.Byte(m.words[i]));
   } else if (key == "picture") {
-    m.Count(2, 2);
+    m.Count(2, 4);
     const std::uint16_t p = m.Word(m.words[1]);
-    if (book.pictures.empty() && p == 1) book.pictures.emplace_back();
+    if (book.pictures.empty() && p == 1) {
+      book.pictures.emplace_back();
+      book.pictureCaptions.emplace_back();
+    }
     if (p != book.pictures.size()) m.Fail("picture " + m.words[1] + " out of order");
     book.pictures.push_back(m.words[2]);
+    book.pictureCaptions.emplace_back();
+    if (m.words.size() == 4) m.Fail("'" + m.words[3] + "' needs a value");
+    if (m.words.size() == 5) {
+      if (m.words[3] != "caption") m.Fail("unknown option '" + m.words[3] + "'");
+      if (!m.words[2].ends_with(".png")) m.Fail("only a .png picture takes a caption");
+      book.pictureCaptions.back() = m.words[4];
+    }
   } else if (key == "unread-chunk") {
     m.Count(1, 1);
     book.unreadChunk = m.words[1];
@@ -237,7 +247,11 @@ std::string WriteManifest(const BookSource& book) {
     out << '\n';
   }
   for (std::size_t p = 0; p < book.pictures.size(); ++p) {
-    if (!book.pictures[p].empty()) out << "picture " << p << ' ' << book.pictures[p] << '\n';
+    if (book.pictures[p].empty()) continue;
+    out << "picture " << p << ' ' << book.pictures[p];
+    if (p < book.pictureCaptions.size() && !book.pictureCaptions[p].empty())
+      out << " caption " << book.pictureCaptions[p];
+    out << '\n';
   }
   if (!book.unreadChunk.empty()) out << "unread-chunk " << book.unreadChunk << '\n';
   if (!book.gap.empty()) out << "gap " << book.gap << '\n';

@@ -31,7 +31,11 @@ struct BookSource {
   std::vector<SectionWords> sections;
   Bytes sectionTail;
   // Picture chunks 1..C: entry p is picture p; entry 0, never read, is empty when unnamed.
+  // A name ending in ".png" is an image that cpzbuild turns into a record; any other file holds
+  // the stored record as it stands.
   std::vector<std::string> pictures;
+  // For image pictures: the caption's text file (UTF-8, one line), or empty for none.
+  std::vector<std::string> pictureCaptions;
   std::string unreadChunk;
   std::string gap;
   std::uint16_t reserved = 0;

@@ -9,6 +9,7 @@
 #include "authoring/book_info.h"
 #include "authoring/files.h"
 #include "authoring/page_render.h"
+#include "authoring/picture_codec.h"
 #include "authoring/tool_commands.h"
 #include "book/book_directory.h"
 #include "book/chapter.h"
@@ -29,8 +30,8 @@ constexpr const char* kUsage =
     "  --message N        message N in UTF-8; with --chapter C, chapter C's messages loaded\n"
     "  --page N           the bytes of page N with the text key added, raw\n"
     "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
-    "  --picture N FILE   the stored bytes of picture N's record (PNG export comes with the\n"
-    "                     pictures)\n"
+    "  --picture N FILE   picture N: FILE.png gets the image, any other FILE the stored\n"
+    "                     record; its size, planes and caption are printed\n"
     "  --render PAGE OUT.png  page PAGE drawn as the reader shows it, written as a PNG\n"
     "    --adapter NAME   vga (default), ega, cga, hercules or pc3270\n"
     "    --focus C,L      in the enlarged view on the quarter of column C (1, 2) from line L\n"
@@ -132,18 +133,34 @@ std::int16_t FirstPageOfChapter(const Reader& r, int c) {
   return r.directory.chapterFirstPage[static_cast<std::size_t>(c)];
 }
 
-void ShowPicture(const InfoOptions& o) {
+void ShowPicture(const InfoOptions& o, std::ostream& out) {
   const Bytes file = ReadWholeFile(std::filesystem::path(o.book) / std::string(kBookFileName));
   const BookContainer book = ReadBookContainer(file);
   const auto chunk = static_cast<std::size_t>(*o.picture);
   if (*o.picture < 1 || chunk >= book.pictureChunks.size())
     throw AuthoringError("the book has no picture " + std::to_string(*o.picture));
-  WriteWholeFile(o.pictureFile, book.pictureChunks[chunk]);
+  const Bytes& record = book.pictureChunks[chunk];
+  const std::optional<PictureImage> image = DecodePicture(record);
+  if (image) {
+    out << "picture " << *o.picture << ": " << image->width << "x" << image->height << ", "
+        << (image->planes == 4 ? "four planes" : "1 bit") << ", record " << record.size()
+        << " bytes";
+    if (image->caption) out << ", caption \"" << Cp437ToUtf8(*image->caption) << '"';
+    out << '\n';
+  }
+  if (!o.pictureFile.ends_with(".png")) {
+    WriteWholeFile(o.pictureFile, record);
+  } else if (image) {
+    WritePicturePng(o.pictureFile, *image);
+  } else {
+    throw AuthoringError("picture " + std::to_string(*o.picture) +
+                         " does not expand to a whole picture");
+  }
 }
 
 void RunInfo(const InfoOptions& o, std::ostream& out) {
   if (o.picture) {
-    ShowPicture(o);
+    ShowPicture(o, out);
     return;
   }
   if (o.render) {

@@ -13,6 +13,7 @@
 #include "music/music_control.h"
 #include "pictures/colour_sets.h"
 #include "pictures/page_screen_state.h"
+#include "pictures/picture_state.h"
 #include "platform/machine.h"
 #include "render/render_state.h"
 #include "render/text_style_state.h"
@@ -43,6 +44,7 @@ struct Reader {
   PointerState pointer;
   VgaColourSets colourSets;
   PageScreenState pageScreen;
+  PictureState pictures;  // the picture buffer and the caption of LoadPicture
   TextStyleState text;
   RenderState render;
   SearchState search;

@@ -35,9 +35,9 @@ TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
       {"picture box by name",
        "\x92"
        "c0,2,1,7,0,DIBUJO."},
-      {"picture",
+      {"picture for two-colour screens, skipped on VGA",
        "\x93"
-       "-100,-50,0,0,0,0,0,0,15,0,2,0,0,0,0,3,0."},
+       "-100,-50,0,0,0,0,0,0,15,0,2,0,0,2,0,3,0."},
       {"VGA palette",
        "\xb0"
        "1,63,0,0."},
