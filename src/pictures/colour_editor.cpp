@@ -165,8 +165,7 @@ void ColourEditor(Reader& reader) {
   graph::Graph& g = reader.machine.graph;
   HidePointer(reader);
   reader.render.links.next = 1;
-  ColourEditorState editor;
-  const std::int16_t style = reader.text.currentTextStyle;
+  ColourEditorState editor{.pageTextStyle = reader.text.currentTextStyle};
   const SavedDrawing saved(g);
   DrawColourEditor(reader, editor);
   reader.render.entryCount = static_cast<std::int16_t>(reader.render.links.next - 1);
@@ -186,7 +185,7 @@ void ColourEditor(Reader& reader) {
     if (input.pauseMs > 0) console::Delay(reader.machine, input.pauseMs);
   }
   saved.Restore();
-  SelectTextStyle(reader, style);
+  SelectTextStyle(reader, editor.pageTextStyle);
 }
 
 }  // namespace lector

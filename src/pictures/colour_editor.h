@@ -11,6 +11,7 @@ struct Reader;
 // text colour, 1 the page colour; the editor opens on the page colour).
 struct ColourEditorState {
   int selectedSlot = 1;
+  int pageTextStyle = 0;  // `CurrentTextStyle` when the editor opened; it draws in style 0
 };
 
 // Opens the editor over the page and runs it until Esc or Space. Esc is read and the keys typed

@@ -95,8 +95,8 @@ std::string ErrorText(const Reader& reader, int message) {
   return Restored(kColourErrorOpening) + Restored(kColourErrorWhat) + GetMessage(reader, message);
 }
 
-void Save(Reader& reader) {
-  if (SaveColourSettings(reader) != 0 && reader.askKey)
+void Save(Reader& reader, const ColourEditorState& editor) {
+  if (SaveColourSettings(reader, editor.pageTextStyle) != 0 && reader.askKey)
     reader.askKey(reader, ErrorText(reader, kMessageSaveFailed));
 }
 
@@ -152,7 +152,7 @@ ColourCommandResult RunColourCommand(Reader& reader, ColourEditorState& editor, 
       break;
     case 'S':
     case 's':
-      Save(reader);
+      Save(reader, editor);
       break;
     case 'L':
     case 'l':

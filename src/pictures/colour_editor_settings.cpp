@@ -39,7 +39,7 @@ void VisitCurrentSet(Reader& reader, Visit visit) {
 
 }  // namespace
 
-int SaveColourSettings(Reader& reader) {
+int SaveColourSettings(Reader& reader, int textStyle) {
   const std::string name = SettingsFileName(reader);
   if (name.empty()) return kPathNotFound;
   std::array<std::uint8_t, 2 * kColourSettingsWords> bytes{};
@@ -52,7 +52,7 @@ int SaveColourSettings(Reader& reader) {
   put(reader.state.bookmarkPage);
   VisitCurrentSet(reader, put);
   put(reader.colours.pointerStyle);
-  put(reader.text.currentTextStyle);
+  put(textStyle);
   return ReplaceFile(reader.machine, name, bytes);
 }
 

@@ -14,9 +14,10 @@ struct Reader;
 constexpr std::size_t kColourSettingsWords = 9;
 constexpr std::size_t kColourSettingsReadWords = 7;
 
-// S: replaces the settings file with the short form. Returns the DOS error, 0 on success; on an
+// S: replaces the settings file with the short form, holding textStyle as the text style (the
+// pages' style, not the one the editor draws in). Returns the DOS error, 0 on success; on an
 // error the old file stays.
-int SaveColourSettings(Reader& reader);
+int SaveColourSettings(Reader& reader, int textStyle);
 
 // L: reads the bookmark and the current set from the settings file. Returns the DOS error of
 // the open, 0 on success, and changes nothing when it fails. A file too short for the seven
