@@ -2,6 +2,7 @@
 // a click.
 #include "pictures/colour_editor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,6 @@
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
 #include "shell/reader.h"
-#include "shell/selection.h"
 
 namespace lector {
 namespace {
@@ -126,6 +126,29 @@ void DrawColourEditor(Reader& reader, const ColourEditorState& editor) {
   DrawLabels(reader);
 }
 
+// The hot spot under the pointer, 0 when none. Like the list hit test of the pages, but the row
+// is the lowest one whose line holds the pointer: the editor's rows stand 18 pixels apart, closer
+// than a text line on 480-line screens, where the list test would take the row above. In the
+// row, the first hot spot not left of the pointer, or the last one.
+int HotSpotAt(const Reader& reader, int x, int y) {
+  const LinkTable& t = reader.render.links;
+  const int count = std::min<int>(reader.render.entryCount, kLinkTableSize);
+  const auto at = [](int e) { return static_cast<std::size_t>(e); };
+  int rowTop = -1;
+  for (int e = 1; e <= count; ++e) {
+    const int top = t.top[at(e)];
+    if (top <= y && y <= top + reader.screen.lineHeight && top > rowTop) rowTop = top;
+  }
+  int found = 0;
+  for (int e = 1; e <= count; ++e) {
+    if (t.top[at(e)] != rowTop) continue;
+    found = e;
+    if (x <= t.right[at(e)]) break;
+  }
+  if (found == 0) return 0;
+  return t.left[at(found)] - 20 < x && x < t.right[at(found)] + 20 ? found : 0;
+}
+
 // What the editor waits for: a command, the pause after a click, or Space left waiting.
 struct EditorInput {
   int command = kNoColourCommand;
@@ -148,12 +171,10 @@ EditorInput WaitForInput(Reader& reader) {
     }
     const mouse::MouseState mouse = PollMouse(reader);
     if (mouse.buttons != 0) {
-      const bool hit = HitEntry(reader, false, reader.pointer.x, reader.pointer.y);
-      const int spot = reader.render.links.next;
-      const ColourHotSpot& h =
-          kColourHotSpots[hit && spot >= 1 && spot < static_cast<int>(kColourHotSpots.size())
-                              ? static_cast<std::size_t>(spot)
-                              : 0];
+      const int spot = HotSpotAt(reader, reader.pointer.x, reader.pointer.y);
+      const ColourHotSpot& h = kColourHotSpots[spot < static_cast<int>(kColourHotSpots.size())
+                                                   ? static_cast<std::size_t>(spot)
+                                                   : 0];
       return {.command = h.command, .pauseMs = h.pauseMs};
     }
   }

@@ -219,26 +219,27 @@ TEST_F(EditorTest, EscAndSpaceLeaveAndGiveBackTheDrawingState) {
 }
 
 TEST_F(EditorTest, ClicksOnTheHotSpotsGiveTheirCommands) {
-  // 1 and 2: the row labels; 22: R; 19: r; 10: preset 4; 5: I; 3: Esc.
-  Click(1);
-  Click(22);
-  Click(22);
-  Click(2);
-  Click(19);
-  Click(3);
-  ColourEditor(reader);
-  EXPECT_EQ(reader.render.entryCount, 24);
-  EXPECT_EQ(Slot(0, 0), (Levels{2, 0, 0}));
-  EXPECT_EQ(Slot(0, 1), (Levels{44, 45, 45}));
-  EXPECT_EQ(Dac(56), (Levels{2, 0, 0}));
+  // On 480 lines a text line is taller than the editor's rows: a click must still find its own.
+  for (const int mode : {graph::VGAMed, graph::VGAHi}) {
+    SCOPED_TRACE(mode);
+    SetScreenMode(reader, mode);
+    SetDefaultTextMetrics(reader);
+    reader.colourSets = {};
+    // 1 and 2: the row labels; 22: R; 19: r; 3: Esc.
+    for (const int k : {1, 22, 22, 2, 19, 3}) Click(k);
+    ColourEditor(reader);
+    EXPECT_EQ(reader.render.entryCount, 24);
+    EXPECT_EQ(Slot(0, 0), (Levels{2, 0, 0}));
+    EXPECT_EQ(Slot(0, 1), (Levels{44, 45, 45}));
+    EXPECT_EQ(Dac(56), (Levels{2, 0, 0}));
 
-  Click(10);
-  Click(5);
-  Click(3);
-  ColourEditor(reader);
-  EXPECT_EQ(Slot(0, 0), (Levels{13, 49, 50}));
-  EXPECT_EQ(Slot(0, 1), (Levels{0, 0, 34}));
-  EXPECT_TRUE(on.PointerGivenBack());
+    // 10: preset 4; 5: I.
+    for (const int k : {10, 5, 3}) Click(k);
+    ColourEditor(reader);
+    EXPECT_EQ(Slot(0, 0), (Levels{13, 49, 50}));
+    EXPECT_EQ(Slot(0, 1), (Levels{0, 0, 34}));
+    EXPECT_TRUE(on.PointerGivenBack());
+  }
 }
 
 // Little-endian words as the settings file holds them.
