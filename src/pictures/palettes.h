@@ -8,7 +8,7 @@ namespace lector {
 struct Reader;
 
 // EGA: every palette register to the standard EGA order. VGA: the DAC registers of the standard
-// colours; the page entries (brown and the page colour 7) only when withPageEntries is set, so
+// colours; the page entries (brown, the page colour 7, DAC 8) only when withPageEntries is set, so
 // that a colour set applied before survives. The text colour (DAC 56) is never written here.
 void LoadStandardPalette(Reader& reader, bool withPageEntries);
 

@@ -1,6 +1,7 @@
 // The VGA DAC values of the standard page palette: the base colours, the page entries (brown,
-// the page colour 7) and the bright colours. DAC register 56, the text colour, belongs to the
-// colour sets and is not here.
+// the page colour 7 and DAC register 8, a dark grey that no colour number shows through the
+// standard palette registers) and the bright colours. DAC register 56, the text colour, belongs to
+// the colour sets and is not here.
 #pragma once
 
 #include <array>
@@ -22,9 +23,10 @@ constexpr std::array<DacEntry, 6> kStandardBaseEntries{{
     {5, 42, 0, 42},
 }};
 
-constexpr std::array<DacEntry, 2> kStandardPageEntries{{
+constexpr std::array<DacEntry, 3> kStandardPageEntries{{
     {20, 45, 21, 0},
     {7, 45, 45, 45},
+    {8, 21, 21, 21},
 }};
 
 constexpr std::array<DacEntry, 7> kStandardBrightEntries{{
