@@ -4,7 +4,6 @@
 
 namespace lector {
 
-void ShowPictureBox(Reader&, const PictureBoxCall&) {}
 void ShowPageFigure(Reader&, std::uint8_t, int) {}
 void DrawTitleCard(Reader&, int, int, int, int, int, int, int, int, int, int, int) {}
 void DrawPageTwoBanner(Reader&, int, int) {}

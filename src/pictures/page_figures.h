@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "pictures/picture_box.h"
+
 namespace lector {
 
 struct Reader;
@@ -33,20 +35,7 @@ struct PictureCall {
   bool hasCaption = false;
 };
 
-// The operands of a picture box as the text gives them.
-struct PictureBoxCall {
-  std::uint8_t letter = 0;  // the position: c, d, e, f, i
-  std::int16_t flag = 0;    // 1 = invert, for sources without an invert of their own
-  std::int16_t source = 0;  // where the picture comes from
-  std::int16_t effect = 0;
-  std::int16_t paper = 0;
-  std::int16_t ink = 0;
-  std::int16_t pictureNumber = 0;  // for sources below 2 or above 99
-  std::string baseName;            // for sources 2..99: a file base name of up to 8 characters
-};
-
 void LoadPicture(Reader& reader, const PictureCall& call);
-void ShowPictureBox(Reader& reader, const PictureBoxCall& call);
 // Prepared figure `letter` with number n; the graphics cursor is the caller's to put back.
 void ShowPageFigure(Reader& reader, std::uint8_t letter, int n);
 // The title card: the operands A, B, P, L of the text, the column's x and width, then E, F, X,

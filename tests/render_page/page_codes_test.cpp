@@ -29,12 +29,12 @@ TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
       {"page figure",
        "\x91"
        "b3."},
-      {"picture box by number",
+      {"picture box by number, the placeholder",
        "\x92"
-       "c0,0,1,7,0,4."},
-      {"picture box by name",
+       "c0,302,1,7,0,4."},
+      {"picture box by name at no place, which opens nothing",
        "\x92"
-       "c0,2,1,7,0,DIBUJO."},
+       "x0,2,1,7,0,DIBUJO."},
       {"picture for two-colour screens, skipped on VGA",
        "\x93"
        "-100,-50,0,0,0,0,0,0,15,0,2,0,0,2,0,3,0."},
