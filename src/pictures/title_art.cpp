@@ -2,7 +2,6 @@
 // book's picture file and the animation cut out of its sprite sheet.
 #include "pictures/title_art.h"
 
-#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -25,8 +24,6 @@ constexpr std::int16_t kRevealFromTop = 2;
 constexpr std::int16_t kFirstPlane = 110;
 constexpr std::int16_t kLoadWhole = 1111;
 constexpr std::uint8_t kLoadAndKeep = 2;
-constexpr std::array<int, 3> kFramesOfBand = {10, 10, 8};
-constexpr int kSheetWidth = 640;
 constexpr int kPlanes = 4;
 
 PictureCall TitlePicture(const Reader& reader, std::int16_t number, std::int16_t effect) {

@@ -7,17 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "pictures/title_sheet.h"
+
 namespace lector {
 
 struct Reader;
-
-// The sheet: picture 4, four planes, 640 pixels wide; three bands of 54 rows, one under the
-// other, holding 10, 10 and 8 frames of 64 pixels side by side.
-constexpr int kSheetRowBytes = 320;
-constexpr int kSheetStripBytes = 80;
-constexpr int kFrameWidth = 64;
-constexpr int kFrameRows = 54;
-constexpr std::size_t kFrameBufferSize = 2000;
 
 // Fills the screen and draws the title pictures: picture 5 centred on two-colour screens,
 // pictures 1 and 2 one under the other elsewhere, where the sheet is then loaded and kept. A
