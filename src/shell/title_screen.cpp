@@ -1,14 +1,15 @@
 // TitleScreen, MeasureClockSpeed, TakeIdleReference and IdleCheck. The title art and its
-// animation are drawn by their own subsystem; until it is built the screen shows the art's
-// background.
+// animation are drawn by the pictures subsystem.
 #include "shell/title_screen.h"
 
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "book/messages.h"
 #include "music/music_control.h"
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
+#include "pictures/title_art.h"
 #include "shell/pointer.h"
 #include "shell/reader.h"
 #include "shell/toolbar.h"
@@ -18,12 +19,9 @@ namespace lector {
 namespace {
 
 constexpr int kTitlePollMs = 100;
-
-void DrawTitleBackground(Reader& reader) {
-  graph::Graph& g = reader.machine.graph;
-  graph::SetFillStyle(g, graph::SolidFill, reader.colours.colourClass == 1 ? 1 : 5);
-  graph::Bar(g, 0, 0, reader.screen.maxX, reader.screen.maxY);
-}
+constexpr int kAnimationX = 436;
+constexpr int kQuietFrameMs = 30;  // no sound device: nothing else takes the machine's time
+constexpr int kPlayingFrameMs = 12;
 
 }  // namespace
 
@@ -46,8 +44,13 @@ std::uint8_t TitleScreen(Reader& reader) {
   SetPromptColour(reader);
   music::MusicControl& music = reader.music;
   if (music.currentModule > 0) music::FadeOutMusic(reader, true);
-  DrawTitleBackground(reader);
+  DrawTitleArt(reader, GetMessage(reader, 2));
   music::StartMusic(reader, music::kTitleModuleMessage);
+  if (reader.colours.colourClass > 1) {
+    AnimateTitle(reader, kAnimationX, reader.screen.maxY >= 400 ? 339 : 247,
+                 music.soundDevice == music::kNoSound ? kQuietFrameMs : kPlayingFrameMs);
+    ReleaseTitleSheet(reader);
+  }
   std::uint8_t result = 0;
   for (;;) {
     if (console::KeyPressed(m)) {

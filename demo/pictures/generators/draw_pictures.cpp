@@ -1,16 +1,20 @@
-// Draws the demo book's picture with the stand-in PC's own graphics library and writes it as an
-// indexed PNG that cpzbuild turns into a record: a lighthouse at night, its beams over the sea.
-// Colours are chosen so that colour bit 2 alone (what two-colour screens show of a four-plane
-// picture) still draws the tower, the light, the moon and the stars on black.
+// Draws the demo book's pictures with the stand-in PC's own graphics library and writes them as
+// indexed PNGs that cpzbuild turns into records. Picture 1, OUT.png, is a lighthouse at night,
+// its beams over the sea; its colours are chosen so that colour bit 2 alone (what two-colour
+// screens show of a four-plane picture) still draws the tower, the light, the moon and the
+// stars on black. Pictures 2 to 5, the title art of title_pictures.h, go beside it.
 //
 //   draw_pictures OUT.png
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <span>
+#include <string>
 
 #include "authoring/picture_codec.h"
 #include "platform/graph/graph.h"
+#include "title_pictures.h"
 
 namespace {
 
@@ -70,6 +74,30 @@ void DrawLighthouse(graph::Graph& g) {
   Poly(g, kRoof, kRed);
 }
 
+// The w × h picture drawn at the screen's top-left corner by `draw`, on a cleared screen.
+lector::PictureImage Drawn(graph::Graph& g, int w, int h, int planes, void (*draw)(graph::Graph&)) {
+  graph::SetViewPort(g, 0, 0, graph::GetMaxX(g), graph::GetMaxY(g), true);
+  graph::ClearViewPort(g);
+  graph::SetViewPort(g, 0, 0, w - 1, h - 1, true);
+  draw(g);
+  graph::SetViewPort(g, 0, 0, w - 1, h - 1, true);
+  lector::PictureImage image;
+  image.width = w;
+  image.height = h;
+  image.planes = planes;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      image.colours.push_back(static_cast<std::uint8_t>(graph::GetPixel(g, x, y)));
+  return image;
+}
+
+struct PictureFile {
+  const char* name;
+  title_pictures::Size size;
+  int planes;
+  void (*draw)(graph::Graph&);
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,17 +109,20 @@ int main(int argc, char** argv) {
   g.adapter = graph::Adapter::ega;
   int driver = graph::Detect, mode = 0;
   graph::InitGraph(g, driver, mode, "");
-  graph::SetViewPort(g, 0, 0, kWidth - 1, kHeight - 1, true);
-  DrawLighthouse(g);
-  lector::PictureImage image;
-  image.width = kWidth;
-  image.height = kHeight;
-  image.planes = 4;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      image.colours.push_back(static_cast<std::uint8_t>(graph::GetPixel(g, x, y)));
+  graph::RegisterBGIfont(g, graph::TriplexFont);
+  namespace tp = title_pictures;
+  const std::array<PictureFile, 4> kTitleArt = {{
+      {"titulo.png", tp::kLetteringSize, 4, tp::DrawLettering},
+      {"rosa.png", tp::kRoseSize, 4, tp::DrawRose},
+      {"destellos.png", tp::kSheetSize, 4, tp::DrawBeamSheet},
+      {"titulo_mono.png", tp::kMonoTitleSize, 1, tp::DrawMonoTitle},
+  }};
   try {
-    lector::WritePicturePng(argv[1], image);
+    lector::WritePicturePng(argv[1], Drawn(g, kWidth, kHeight, 4, DrawLighthouse));
+    const std::filesystem::path folder = std::filesystem::path(argv[1]).parent_path();
+    for (const PictureFile& f : kTitleArt)
+      lector::WritePicturePng((folder / f.name).string(),
+                              Drawn(g, f.size.width, f.size.height, f.planes, f.draw));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "draw_pictures: %s\n", e.what());
     return 1;
