@@ -10,6 +10,7 @@
 #include "pictures/picture_decoding.h"
 #include "platform/console/console.h"
 #include "shell/halt.h"
+#include "shell/keyboard.h"
 #include "shell/reader.h"
 
 namespace lector {
@@ -128,6 +129,8 @@ void AnimateTitle(Reader& reader, int x, int y, int delayMs) {
         PutSpriteFrame(
             reader, x, y, frame, band, kFrameWidth, kFrameRows, frameBuffer,
             std::span<const std::uint8_t>(reader.pictures.buffer.data(), reader.pictures.produced));
+        // Between frames the animation waits for a key: the key check is where input arrives.
+        WaitPass(reader);
         console::Delay(m, delayMs);
         Charge(m.timing, busyPasses * cost::loopPass);
       }

@@ -48,6 +48,7 @@ bool GoTo(Reader& reader, std::int16_t& page, int target) {
 }
 
 void WaitForRelease(Reader& reader) {
+  if (ReadMouse(reader).buttons == 0) return;
   while (PollMouse(reader).buttons != 0) {
   }
 }
@@ -377,8 +378,7 @@ void RunCommands(Reader& reader, std::int16_t& page, bool& leave) {
     const bool fromKey = console::KeyPressed(m);
     const std::uint8_t command = fromKey ? ReadKeyRaw(reader) : pending;
     const bool redraw = RunCommand(reader, command, !fromKey, page, leave);
-    while (!console::KeyPressed(m) && PollMouse(reader).buttons != 0) {
-    }
+    WaitForButtonsUp(reader);
     if (redraw) return;
   }
 }

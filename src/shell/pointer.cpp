@@ -87,19 +87,25 @@ void StartPointer(Reader& reader) {
 }
 
 mouse::MouseState PollMouse(Reader& reader) {
-  Machine& m = reader.machine;
+  WaitPass(reader);
+  return ReadMouse(reader);
+}
+
+mouse::MouseState ReadMouse(Reader& reader) {
   PointerState& p = reader.pointer;
-  if (!p.present) {
-    WaitPass(reader);
-    return {};
-  }
-  if (m.endRequested) WaitPass(reader);
-  const mouse::MouseState ms = mouse::GetMouseState(m);
+  if (!p.present) return {};
+  const mouse::MouseState ms = mouse::GetMouseState(reader.machine);
   p.buttons = ms.buttons;
   p.x = ms.x;
   p.y = ms.y;
   UpdatePointer(reader);
   return {p.buttons, p.x, p.y};
+}
+
+void WaitForButtonsUp(Reader& reader) {
+  if (ReadMouse(reader).buttons == 0) return;
+  while (!console::KeyPressed(reader.machine) && PollMouse(reader).buttons != 0) {
+  }
 }
 
 void ClampPointer(Reader& reader) {

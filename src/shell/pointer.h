@@ -14,10 +14,15 @@ struct Reader;
 // buffer for the pixels under the pointer; then ResetPointer.
 void StartPointer(Reader& reader);
 
-// One poll of a wait loop: ends the run when the host asked for it, then reads the buttons and
-// the position (driver function 3) and moves the pointer there (without a mouse, only passes the
-// idle point and reports no buttons).
+// One poll of a wait loop: the wait pass (where input arrives, and where the run ends when the
+// host asked for it), then `ReadMouse`.
 mouse::MouseState PollMouse(Reader& reader);
+// Reads the buttons and the position (driver function 3) and moves the pointer there; without a
+// mouse, reports no buttons. A look, as a key check is, and no wait.
+mouse::MouseState ReadMouse(Reader& reader);
+// Waits until a key is waiting or no button is down, so that a button still held from a click
+// is let go; with the buttons already up it returns at once and is no wait.
+void WaitForButtonsUp(Reader& reader);
 
 // Keeps the position 8 pixels from the left and right edges and 10 from the top.
 void ClampPointer(Reader& reader);

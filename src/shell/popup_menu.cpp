@@ -140,8 +140,7 @@ void PopupList(Reader& reader, int first, int last) {
   ShowPointer(reader);
 
   // A button still down from the click that opened the list must be let go first.
-  while (!console::KeyPressed(m) && PollMouse(reader).buttons != 0) {
-  }
+  WaitForButtonsUp(reader);
   while (!console::KeyPressed(m) && PollMouse(reader).buttons == 0) {
   }
   FlushKeys(reader);

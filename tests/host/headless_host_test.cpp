@@ -1,7 +1,8 @@
-// The headless host: one input event per idle point, exact waits, snapshots and state at idle
-// points, and the end of the run when the script is used up.
+// The headless host: one input event per input wait, nothing during drawing or pauses, exact
+// waits, snapshots and state at input waits, and the end of the run when the script is used up.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,31 +19,53 @@ std::vector<ScriptEvent> Parse(const std::string& source) {
   return r.events;
 }
 
-TEST(HeadlessHostTest, DeliversOneInputEventPerIdlePoint) {
+TEST(HeadlessHostTest, DeliversOneInputEventPerInputWaitAndAKeyOnlyOnceTheLastIsTaken) {
   Machine m;
-  HeadlessHost host(Parse("key a\nkey b\nmove 3 4\n"), 0);
+  HeadlessHost host(Parse("key a\nkey b\nmove 3 4\nkeys c d\nkey e\n"), 0);
   m.host = &host;
   IdlePoint(m, IdleKind::input);
   EXPECT_EQ(m.console.keyboard.size(), 1u);
+  IdlePoint(m, IdleKind::input);  // a is still waiting: b waits for it
+  EXPECT_EQ(m.console.keyboard.size(), 1u);
+  console::ReadKey(m);
   IdlePoint(m, IdleKind::input);
-  EXPECT_EQ(m.console.keyboard.size(), 2u);
-  EXPECT_EQ(m.mouse.x, 0);
-  IdlePoint(m, IdleKind::input);
+  EXPECT_EQ(m.console.keyboard.size(), 1u);
+  IdlePoint(m, IdleKind::input);  // the pointer does not wait for the keyboard
   EXPECT_EQ(m.mouse.x, 3);
   EXPECT_EQ(m.mouse.y, 4);
+  console::ReadKey(m);
+  IdlePoint(m, IdleKind::input);  // type-ahead: both at once
+  EXPECT_EQ(m.console.keyboard.size(), 2u);
+  console::ReadKey(m);
+  IdlePoint(m, IdleKind::input);
+  EXPECT_EQ(m.console.keyboard.size(), 1u);
 }
 
-TEST(HeadlessHostTest, NothingArrivesWhileTheProgramDraws) {
+TEST(HeadlessHostTest, NothingArrivesWhileTheProgramDrawsOrPauses) {
   Machine m;
-  HeadlessHost host(Parse("key a\n"), 0);
+  const std::string file = testing::TempDir() + "pause_snap.png";
+  std::filesystem::remove(file);
+  HeadlessHost host(Parse("snap " + file + "\nkey a\n"), 0);
   m.host = &host;
   m.graph.adapter = graph::Adapter::vga;
   int driver = graph::Detect, mode = 0;
   graph::InitGraph(m.graph, driver, mode, "");
   for (int i = 0; i < 200; ++i) graph::Bar(m.graph, 0, 0, 639, 479);  // a second of drawing
+  console::Delay(m, 1000);
   EXPECT_TRUE(m.console.keyboard.empty());
-  IdlePoint(m, IdleKind::pause);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  IdlePoint(m, IdleKind::input);
+  EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(m.console.keyboard.size(), 1u);
+}
+
+TEST(HeadlessHostTest, AWaitStartedInAPausePassesThroughBothKinds) {
+  Machine m;
+  HeadlessHost host(Parse("wait 1000\nkey x\n"), 0);
+  m.host = &host;
+  console::Delay(m, 600);  // the wait starts at its first pass, a millisecond in
+  while (m.console.keyboard.empty()) IdlePoint(m, IdleKind::input);
+  EXPECT_EQ(m.timing.now, 1'001'000'000);
 }
 
 TEST(HeadlessHostTest, AWaitEndsExactlyAfterItsTimeAtAnInputWait) {

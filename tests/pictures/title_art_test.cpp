@@ -133,12 +133,17 @@ TEST(DrawTitleArt, ABookWithoutTitlePicturesGetsThePlainScreen) {
   EXPECT_FALSE(b.reader.pictures.kept);
 }
 
-// Notes the frame on screen at every pause and types a key at pause `keyAt`.
+// Notes the frame on screen at every pause and types a key at pause `keyAt`; counts the input
+// waits, where a script's key would arrive.
 class FrameWatcher : public HostPort {
  public:
-  int x = 0, y = 0, keyAt = 0, pauses = 0;
+  int x = 0, y = 0, keyAt = 0, pauses = 0, inputWaits = 0;
   std::vector<std::pair<int, int>> shown;  // (band, frame) at each pause
-  void Idle(Machine& m, IdleKind) override {
+  void Idle(Machine& m, IdleKind kind) override {
+    if (kind == IdleKind::input) {
+      ++inputWaits;
+      return;
+    }
     const auto at = [&](int dx) {
       return m.graph.pixels[static_cast<std::size_t>(y * m.graph.info.width + x + dx)];
     };
@@ -163,6 +168,7 @@ TEST(AnimateTitle, AKeyEndsTheAnimationAtTheEndOfTheCycleWithoutFurtherFrames) {
     b.machine.host = &host;
     AnimateTitle(b.reader, 436, 339, 1);
     ASSERT_EQ(host.pauses, keyAt);
+    EXPECT_EQ(host.inputWaits, keyAt);  // every frame waits for a key before its pause
     for (int n = 0; n < keyAt; ++n) {
       const int inCycle = n % 28;
       const std::pair<int, int> expected = {inCycle / 10, inCycle % 10};

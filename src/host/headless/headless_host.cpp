@@ -70,7 +70,15 @@ void HeadlessHost::Idle(Machine& m, IdleKind kind) {
       if (kind == IdleKind::input) throw HostStop{3, "script ended"};
       return;
     }
-    if (Deliver(m, events_[next_++])) return;
+    const ScriptEvent& e = events_[next_];
+    // A wait starts wherever the program passes; everything else waits for the program to ask
+    // for input, and a keystroke also for the last one to be taken, as a patient reader types.
+    if (e.kind != EventKind::wait) {
+      if (kind != IdleKind::input) return;
+      if (e.kind == EventKind::keys && !m.console.keyboard.empty()) return;
+    }
+    ++next_;
+    if (Deliver(m, e)) return;
   }
 }
 

@@ -1,6 +1,9 @@
-// The headless host: no window; machine time is the clock. Script events are delivered one input
-// event per idle point, in order; snapshots and state files are taken at idle points; when the
-// script is used up and the program waits for input, the run ends with exit code 3.
+// The headless host: no window; machine time is the clock. Script events are delivered in order,
+// one input event per input wait (an idle point where the program waits for a key or a button),
+// and a keystroke only once the keyboard buffer is empty; snapshots and state files are taken at
+// input waits too, never in the middle of drawing or a pause. A wait lets its time pass through
+// idle points of both kinds. When the script is used up at an input wait, the run ends with
+// exit code 3.
 #pragma once
 
 #include <cstddef>

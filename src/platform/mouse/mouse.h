@@ -2,8 +2,8 @@
 // 4 (set position), 7 and 8 (ranges), in screen pixels.
 //
 // Model: the host moves the pointer (`x`, `y`) and `buttons` at idle points; the driver clamps the
-// position to its ranges when the program reads it. Reading the state is a poll inside a wait
-// loop, so it passes the idle point first. Setting the position raises `moveRequested`, which
+// position to its ranges when the program reads it. Reading the state is a poll, as a key check
+// is, and no idle point: a loop that waits for a button passes the idle point itself. Setting the position raises `moveRequested`, which
 // asks the window host to move its pointer there. Without a driver (`installed` false) reset
 // reports status 0 and the other functions do nothing.
 #pragma once

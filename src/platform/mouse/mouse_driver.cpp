@@ -38,7 +38,6 @@ ResetResult ResetMouse(Mouse& mouse) {
 MouseState GetMouseState(Machine& m) {
   Mouse& mouse = m.mouse;
   if (!mouse.installed) return {};
-  IdlePoint(m, IdleKind::input);
   Charge(m.timing, cost::keyCheck);
   Clamp(mouse);
   return {mouse.buttons, mouse.x, mouse.y};

@@ -53,7 +53,7 @@ TEST(MouseTest, ReadingClampsToTheRangesGivenEitherWayRound) {
   EXPECT_EQ(s.x, 631);
   EXPECT_EQ(s.y, 0);
   EXPECT_EQ(s.buttons, 2);
-  EXPECT_EQ(host.inputIdles, 1);
+  EXPECT_EQ(host.inputIdles, 0);  // a poll, as a key check is: the loop around it waits
 }
 
 TEST(MouseTest, SettingThePositionClampsItAndAsksTheHostToMoveItsPointer) {
