@@ -176,6 +176,9 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
   ColourScheme& c = reader.colours;
   const std::uint8_t key =
       command >= 'a' && command <= 'z' ? static_cast<std::uint8_t>(command - 32) : command;
+  // The about page, the colour editor and the print dialog wait for a key or a button: the
+  // toolbar press that started them must be let go first, or it would answer them at once.
+  if (fromToolbar && (key == 'A' || key == 'F' || key == 251)) WaitForButtonsUp(reader);
   switch (key) {
     case 0:
       return ExtendedKey(reader, ReadKeyRaw(reader), page);

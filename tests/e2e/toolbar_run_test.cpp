@@ -57,6 +57,12 @@ std::string Click(int x, const char* button = "left") {
          "\nwait 1000\n";
 }
 
+// A press held for a while, then let go.
+std::string Hold(int x) {
+  const std::string at = std::to_string(x) + " " + std::to_string(kStripY);
+  return "press " + at + "\nwait 300\nrelease " + at + "\n";
+}
+
 struct Step {
   std::string script;  // the events, then the state file n.json
   std::vector<std::string> expect;
@@ -100,6 +106,9 @@ TEST(ToolbarRunTest, TheCollapsedBoxesGiveTheirCommands) {
                {box(3), {Field("menuMode", 20)}},
                {Paced("key Esc\n") + box(2), {Field("currentPage", -2)}},
                {Paced("key X\n"), {Field("currentPage", 7)}},
+               // The about page waits for the press that opened it to be let go.
+               {Hold(t.CollapsedBox(2)), {Field("currentPage", -2)}},
+               {"key X\n", {Field("currentPage", 7)}},
                {box(12), {"\"textMode\": true"}},
                {Paced("key Space\n"), {"\"textMode\": false", Field("currentPage", 7)}},
                {box(1), {"\"leaveRequested\": true"}},
