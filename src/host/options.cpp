@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 namespace lector::host {
@@ -61,6 +62,21 @@ std::optional<std::vector<sound::PrinterPortConfig>> ParsePortList(const std::st
   return ports;
 }
 
+// --book: the book's folder, or its book file, which stands for the folder that holds it.
+std::optional<std::filesystem::path> BookDirectory(const std::string& v, std::string& error) {
+  const std::filesystem::path path(v);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return path;
+  std::string name = path.filename().string();
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name == "15.cpz" && std::filesystem::is_regular_file(path, ec))
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  error = std::filesystem::exists(path, ec)
+              ? "--book takes the book's folder or its 15.cpz, not " + v
+              : "no book folder " + v;
+  return std::nullopt;
+}
+
 std::optional<graph::Adapter> ParseAdapter(const std::string& s) {
   if (s == "vga") return graph::Adapter::vga;
   if (s == "ega") return graph::Adapter::ega;
@@ -111,7 +127,12 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
   HostOptions& o = r.options;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> valued = {
-      {"--book", [&](const std::string& v) { return o.book = v, true; }},
+      {"--book",
+       [&](const std::string& v) {
+         const auto dir = BookDirectory(v, r.error);
+         if (dir) o.book = *dir;
+         return dir.has_value();
+       }},
       {"--adapter",
        [&](const std::string& v) {
          const auto a = ParseAdapter(v);
@@ -200,7 +221,7 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       value = args[++i];
     }
     if (!s->second(value)) {
-      r.error = "bad value for " + name + ": " + value;
+      if (r.error.empty()) r.error = "bad value for " + name + ": " + value;
       return r;
     }
   }

@@ -22,6 +22,24 @@ TEST(HostRunTest, AHostOptionWithABadValueStopsTheRun) {
   EXPECT_NE(r.err.find("--adapter"), std::string::npos) << r.err;
 }
 
+TEST(HostRunTest, ABookFolderThatIsNotThereIsRefusedBeforeTheRun) {
+  const auto dir = FreshDir("no_book_folder");
+  const RunResult r = RunLector(dir, "--headless --book /no/such/dir --snap-on-exit end.png");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "lector: no book folder /no/such/dir\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
+}
+
+TEST(HostRunTest, TheBookFileNamedForTheBookStandsForItsFolder) {
+  const auto dir = DemoBookDir("book_file");
+  std::filesystem::create_directories(dir / "elsewhere");
+  const RunResult r = RunLector(dir / "elsewhere", "--script script.txt --book ../15.cpz",
+                                "key Enter\nstate start.json\n");
+  EXPECT_EQ(r.exitCode, 3) << r.err;
+  EXPECT_TRUE(Has(ReadFile(dir / "elsewhere" / "start.json"), Field("currentPage", -1)));
+}
+
 TEST(HostRunTest, HelpListsTheReaderAndHostOptionsAndRunsNothing) {
   const auto dir = FreshDir("help");
   const RunResult r = RunLector(dir, "--help --snap-on-exit end.png");

@@ -7,7 +7,7 @@ namespace lector::host {
 namespace {
 
 TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
-  const auto r = ParseHostOptions({"--book",     "b",
+  const auto r = ParseHostOptions({"--book",     "/tmp",
                                    "/V",         "--adapter=ega",
                                    "--script",   "s.txt",
                                    "--clock",    "23:59:30",
@@ -21,7 +21,7 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
                                    "--wav",      "o.wav"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
-  EXPECT_EQ(o.book, "b");
+  EXPECT_EQ(o.book, "/tmp");
   EXPECT_EQ(o.adapter, graph::Adapter::ega);
   EXPECT_TRUE(o.headless);  // a script implies headless
   EXPECT_EQ(o.clockNs, (23 * 3600 + 59 * 60 + 30) * 1'000'000'000LL);
@@ -41,9 +41,20 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
 
 TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--adapter", "mda"}, {"--clock", "25:00:00"},      {"--clock", "1:2:3"}, {"--speed", "slow"},
-      {"--scale", "0"},     {"--lpt", "378,278,3bc,2bc"}, {"--lpt", "378+s2"},  {"--lpt", "+s1"},
-      {"--sb", "zz"},       {"--drive", "1=/x"},          {"--frobnicate"},     {"--book"},
+      {"--adapter", "mda"},
+      {"--clock", "25:00:00"},
+      {"--clock", "1:2:3"},
+      {"--speed", "slow"},
+      {"--scale", "0"},
+      {"--lpt", "378,278,3bc,2bc"},
+      {"--lpt", "378+s2"},
+      {"--lpt", "+s1"},
+      {"--sb", "zz"},
+      {"--drive", "1=/x"},
+      {"--frobnicate"},
+      {"--book"},
+      {"--book", "/no/such/folder"},
+      {"--book", "/etc/hostname"},
   };
   for (const auto& args : bad) EXPECT_NE(ParseHostOptions(args).error, "") << args[0];
 }
