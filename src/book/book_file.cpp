@@ -2,10 +2,12 @@
 // reading of the directory from the book file's last bytes.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/retry_question.h"
+#include "platform/cp437.h"
 #include "shell/halt.h"
 #include "shell/reader.h"
 
@@ -19,6 +21,15 @@ std::string RetryQuestionText(const Reader& reader, RetryQuestion which) {
          t[ProtectedText::retryAnswer];
 }
 
+std::string CannotOpenReport(const Reader& reader, std::string_view dosName) {
+  const dos::ResolvedName resolved = dos::ResolveDosName(reader.machine.dos, dosName);
+  std::string report = "cannot open " + Cp437ToUtf8(dosName);
+  std::error_code ec;
+  if (resolved.error == 0)
+    report += " (" + std::filesystem::absolute(resolved.host, ec).lexically_normal().string() + ")";
+  return report;
+}
+
 bool RetryWanted(Reader& reader, RetryQuestion which) {
   // Without a question bar nobody can answer: that declines.
   if (!reader.askKey) return false;
@@ -28,8 +39,9 @@ bool RetryWanted(Reader& reader, RetryQuestion which) {
 
 void OpenBookFile(Reader& reader, std::string_view name) {
   Machine& m = reader.machine;
+  const std::string dosName = reader.state.programDirectory + std::string(name);
   for (;;) {
-    dos::Assign(reader.bookFile, reader.state.programDirectory + std::string(name));
+    dos::Assign(reader.bookFile, dosName);
     dos::Reset(m, reader.bookFile, 1);
     if (dos::IOResult(m.dos) == 0) return;
     BusyClock(reader, reader.screen.centreX - 8, reader.screen.centreY - 8);
@@ -38,7 +50,7 @@ void OpenBookFile(Reader& reader, std::string_view name) {
       console::TextBackground(m.console, 0);
       console::TextColor(m.console, 7);
       console::ClrScr(m.console);
-      Halt(10);
+      Halt(10, CannotOpenReport(reader, dosName));
     }
   }
 }

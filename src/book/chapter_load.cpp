@@ -50,7 +50,7 @@ void OpenChapterFile(Reader& reader, dos::File& f, std::string_view name) {
     if (!RetryWanted(reader, RetryQuestion::chapterFile)) {
       graph::RestoreCrtMode(m.graph);
       console::ClrScr(m.console);
-      Halt(9);
+      Halt(9, CannotOpenReport(reader, name));
     }
   }
 }

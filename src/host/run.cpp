@@ -96,6 +96,7 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
     code = stop.exitCode;
     if (!stop.message.empty()) std::cerr << stop.message << "\n";
   }
+  if (!m.endReport.empty()) std::cerr << "lector: " << m.endReport << "\n";
   sound::RunDueInterrupts(m);  // the samples up to the end of the run
   sound::SetFrameSink(m, nullptr);
   m.timing.sync = nullptr;

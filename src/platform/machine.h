@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/bios/bios.h"
 #include "platform/console/console.h"
@@ -40,6 +41,9 @@ struct Machine {
 
   HostPort* host = nullptr;
   bool endRequested = false;  // the host asks the program to end (the window was closed)
+  // The program's one line on why it ended with an error (a file it could not open, the fault
+  // of a run-time error), in UTF-8, for the host to print on standard error; empty otherwise.
+  std::string endReport;
   std::function<void(StateFields&)> readerState;  // adds the reader's fields to the state file
 };
 

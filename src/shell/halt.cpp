@@ -5,8 +5,8 @@
 
 namespace lector {
 
-void Halt(int exitCode) {
-  throw HaltRequest{exitCode};
+void Halt(int exitCode, std::string report) {
+  throw HaltRequest{exitCode, std::move(report)};
 }
 
 void RunError(int code, std::string reason) {

@@ -8,6 +8,7 @@ namespace lector {
 
 struct HaltRequest {
   int exitCode = 0;
+  std::string report;  // why the program ends, for the terminal; empty on a normal end
 };
 
 // A run-time error: an I/O failure after a successful open, an exhausted heap, damaged data.
@@ -17,7 +18,7 @@ struct RunTimeError {
   std::string reason;
 };
 
-[[noreturn]] void Halt(int exitCode);
+[[noreturn]] void Halt(int exitCode, std::string report = {});
 [[noreturn]] void RunError(int code, std::string reason);
 
 // The run-time error of a failed or refused read.

@@ -25,13 +25,13 @@ consteval ComplementedText<N> Complemented(const char (&text)[N]) {
 }
 
 // The retry question of a file that cannot be opened: five texts, the fourth naming the file.
+// Worded to fit the question bar in one line on the narrowest screen (80 columns of style 0).
 inline constexpr auto kRetryOpening = Complemented("No se ha podido abrir ");
 inline constexpr auto kRetryWhich = Complemented("el archivo ");
 inline constexpr auto kRetryOf = Complemented("de ");
-inline constexpr auto kRetryChapter = Complemented("un cap\xA1tulo del libro. ");
+inline constexpr auto kRetryChapter = Complemented("un cap\xA1tulo. ");
 inline constexpr auto kRetryBookFile = Complemented("datos del libro. ");
-inline constexpr auto kRetryAnswer =
-    Complemented("\xA8Reintentar? (S = s\xA1, otra tecla = salir)");
+inline constexpr auto kRetryAnswer = Complemented("\xA8Reintentar (S/N)?");
 
 // The exit handler's report of a run-time error: the label before the error number and three
 // lines of advice.

@@ -11,6 +11,7 @@
 #include "music/music_control.h"
 #include "music/sound_menu.h"
 #include "pictures/screen_mode.h"
+#include "platform/cp437.h"
 #include "render/text_styles.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
@@ -180,9 +181,12 @@ int RunReader(Machine& m) {
     ReaderMain(reader);
   } catch (const HaltRequest& halt) {
     code = halt.exitCode;
+    m.endReport = halt.report;
     ExitHandler(reader, code, false, 0);
   } catch (const RunTimeError& error) {
     code = error.code;
+    m.endReport = "run-time error " + std::to_string(code);
+    if (!error.reason.empty()) m.endReport += ": " + Cp437ToUtf8(error.reason);
     ExitHandler(reader, code, true, 0, error.reason);
   }
   return code;

@@ -171,7 +171,7 @@ TEST_F(ChapterTest, RetryQuestionOfAChapterFile) {
   }
   EXPECT_EQ(Slice(reader, GoToPage(reader, 1)), "page 1\n\xDD\n");
   ASSERT_EQ(questions.size(), 2u);
-  EXPECT_NE(questions[0].find("(S = s\xA1"), std::string::npos);
+  EXPECT_NE(questions[0].find("(S/N)"), std::string::npos);
   EXPECT_NE(questions[0].find("cap\xA1tulo"), std::string::npos);
 }
 

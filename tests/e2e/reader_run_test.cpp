@@ -2,12 +2,14 @@
 // books built in the test, checked through its state files, exit codes and terminal output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "run_lector.h"
+#include "snapshot_image.h"
 
 namespace lector::e2e {
 namespace {
@@ -228,13 +230,37 @@ TEST(ReaderRunTest, TheIdleDelayAndTheNotesDirectoryComeFromTheCommandLine) {
   }
 }
 
-TEST(ReaderRunTest, AMissingBookAsksToRetryAndEndsWithCode10OnAnotherAnswer) {
-  const auto dir = FreshDir("no_book");
-  const RunResult r =
-      RunLector(dir, "--script script.txt --state-on-exit end.json", "snap ask.png\nkey N\n");
-  EXPECT_EQ(r.exitCode, 10) << r.err;
-  EXPECT_TRUE(fs::exists(dir / "ask.png"));
-  EXPECT_TRUE(Has(ReadFile(dir / "end.json"), "\"textMode\": true"));
+TEST(ReaderRunTest, AMissingBookAsksToRetryAndEndsWithCode10AndALineOnAnotherAnswer) {
+  const struct {
+    const char* adapter;
+    int maxX;
+  } cases[] = {{"vga", 639}, {"cga", 639}, {"hercules", 719}};
+  for (const auto& c : cases) {
+    const auto dir = FreshDir("no_book");
+    const RunResult r = RunLector(
+        dir, std::string("--script script.txt --state-on-exit end.json --adapter ") + c.adapter,
+        "snap ask.png\nkey N\n");
+    EXPECT_EQ(r.exitCode, 10) << r.err;
+    EXPECT_EQ(r.err, "lector: cannot open C:\\15.cpz (" + (dir / "15.cpz").string() + ")\n");
+    EXPECT_TRUE(Has(ReadFile(dir / "end.json"), "\"textMode\": true"));
+    // The question fits its bar: no letter reaches into the bar's first or last 12 columns.
+    const Image ask = ReadPng(dir / "ask.png");
+    ASSERT_EQ(ask.width, c.maxX + 1) << c.adapter;
+    for (const int from : {2, c.maxX - 13})
+      for (int y = 3; y <= 6; ++y)
+        for (int x = from; x < from + 12; ++x)
+          EXPECT_EQ(ask.At(x, y), ask.At(from, 3)) << c.adapter << " at " << x << "," << y;
+  }
+}
+
+TEST(ReaderRunTest, ADamagedBookEndsWithTheErrorReportAndItsFaultOnStandardError) {
+  const auto dir = DemoBookDir("damaged");
+  fs::resize_file(dir / "15.cpz", 1500);
+  const RunResult r = RunLector(dir, "--script script.txt", "key Enter\n");
+  EXPECT_EQ(r.exitCode, 100);
+  EXPECT_EQ(r.err.rfind("lector: run-time error 100: book directory: ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.out.find("Error de ejecuci\xC3\xB3n 100 en 0000:0000"), std::string::npos) << r.out;
 }
 
 TEST(ReaderRunTest, AMissingChapterFileOfTheSeparateFormEndsWithCode9) {
@@ -253,6 +279,7 @@ TEST(ReaderRunTest, AMissingChapterFileOfTheSeparateFormEndsWithCode9) {
   const RunResult r = RunLector(book, "--script script.txt --speed max",
                                 Paced("key Enter\nkey Home\nkey End\nkey 8\nkey Enter\nkey N\n"));
   EXPECT_EQ(r.exitCode, 9) << r.err;
+  EXPECT_EQ(r.err, "lector: cannot open 15-2 (" + (book / "15-2").string() + ")\n");
 }
 
 }  // namespace
