@@ -6,6 +6,7 @@
 
 #include "host/end_requests.h"
 #include "host/host_stop.h"
+#include "host/sdl/audio_host.h"
 #include "platform/machine.h"
 
 namespace lector::host {
@@ -53,6 +54,20 @@ TEST(EndRequestsTest, TheHandlersThatWereThereComeBack) {
   sigaction(SIGTERM, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_IGN);
   sigaction(SIGTERM, &saved, nullptr);
+}
+
+TEST(EndRequestsTest, TheAudioHostsIdlePointTakesTheSignals) {
+  Machine m;
+  AudioHost host;
+  m.host = &host;
+  IdlePoint(m, IdleKind::pause);
+  EXPECT_FALSE(m.endRequested);
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  IdlePoint(m, IdleKind::pause);
+  EXPECT_TRUE(m.endRequested);
+  ASSERT_EQ(std::raise(SIGINT), 0);
+  EXPECT_THROW(IdlePoint(m, IdleKind::pause), HostStop);
+  m.host = nullptr;
 }
 
 }  // namespace
