@@ -111,4 +111,12 @@ void StopMusic(Machine& m, ModulePlayer& p);
 void SetChannelVolumes(Machine& m, ModulePlayer& p, std::uint8_t v0, std::uint8_t v1,
                        std::uint8_t v2, std::uint8_t v3);
 
+// Stops the music when it goes, however its scope is left (a Halt, a run-time error, the host
+// ending the run), so that no timer interrupt reaches a player that is gone.
+struct MusicStoppedAtEnd {
+  Machine& machine;
+  ModulePlayer& player;
+  ~MusicStoppedAtEnd() { StopMusic(machine, player); }
+};
+
 }  // namespace lector::music

@@ -117,13 +117,6 @@ bool TitleScreenResumes(Reader& reader) {
   return key != 27;
 }
 
-// Stops the music when the run ends in any way (a Halt, a run-time error, the host ending the
-// run), so that no timer interrupt reaches the player once the reader is gone.
-struct MusicStoppedAtEnd {
-  Reader& reader;
-  ~MusicStoppedAtEnd() { music::StopMusic(reader.machine, reader.music.player); }
-};
-
 }  // namespace
 
 void ReaderMain(Reader& reader) {
@@ -182,7 +175,7 @@ int RunReader(Machine& m) {
   reader.pageScreen.resetPointer = ResetPointer;
   reader.render.drawToolbar = DrawToolbar;
   const ReaderStateFieldsInstalled fields(reader);
-  const MusicStoppedAtEnd music{reader};
+  const music::MusicStoppedAtEnd music{m, reader.music.player};
   int code = 0;
   try {
     ReaderMain(reader);

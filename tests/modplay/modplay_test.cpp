@@ -234,14 +234,16 @@ TEST(ModplayTest, SigintAndSigtermStopTheMusicAndEndWithExitCodeZero) {
   // modplay plays (a trace line has come) for far longer than the test waits, then gets the
   // signal; a signal that ended the process itself would give 128 + its number.
   const fs::path out = fs::temp_directory_path() / "lector_signal.out";
-  for (const char* signal : {"TERM", "INT"}) {
-    SCOPED_TRACE(signal);
+  // Two signals at once end the run at once; the music stops all the same.
+  for (const char* kill :
+       {"kill -TERM $pid", "kill -INT $pid", "kill -TERM $pid; kill -INT $pid"}) {
+    SCOPED_TRACE(kill);
     fs::remove(out);
-    const std::string script =
-        "SDL_AUDIODRIVER=dummy " + std::string(LECTOR_BINARY_DIR) + "/src/app/modplay/modplay " +
-        kModule + " --seconds 60 --trace >" + out.string() + " 2>/dev/null & pid=$!; " +
-        "for i in $(seq 200); do [ -s " + out.string() + " ] && break; sleep 0.05; done; " +
-        "kill -" + signal + " $pid; wait $pid";
+    const std::string script = "SDL_AUDIODRIVER=dummy " + std::string(LECTOR_BINARY_DIR) +
+                               "/src/app/modplay/modplay " + kModule + " --seconds 60 --trace >" +
+                               out.string() + " 2>/dev/null & pid=$!; " +
+                               "for i in $(seq 200); do [ -s " + out.string() +
+                               " ] && break; sleep 0.05; done; " + kill + "; wait $pid";
     const int status = std::system(("sh -c '" + script + "'").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }

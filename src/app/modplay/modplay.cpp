@@ -46,6 +46,7 @@ struct SongEnd {
 
 int PlayOnMachine(Machine& m, const ModplayOptions& options) {
   music::ModulePlayer player;
+  const music::MusicStoppedAtEnd stop{m, player};
   music::DetectSoundHardware(m, player);
   std::uint16_t device = music::kNoSound;
   music::SelectSoundDevice(player, options.device, device);
@@ -80,7 +81,6 @@ int PlayOnMachine(Machine& m, const ModplayOptions& options) {
     const std::lock_guard lock(m.sound.lock);
     if (!options.seconds && end.Reached(player.song)) break;
   }
-  music::StopMusic(m, player);
   return 0;
 }
 
