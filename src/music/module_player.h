@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,6 @@ constexpr std::size_t kChannels = 4;
 constexpr std::size_t kSamples = 31;
 constexpr std::size_t kHeaderSize = 1084;
 constexpr std::size_t kPatternSize = 1024;
-constexpr std::size_t kFileNameLength = 52;
 constexpr std::uint32_t kTimerClock = 1193182;
 // Silence after each sample block, so that a voice stepping past its end (by at most one step of
 // 255 units, two bytes a unit in big-sample mode) still reads within the block.
@@ -94,7 +94,7 @@ struct ModulePlayer {
   std::array<Voice, kChannels> voices{};
   SoundDeviceTable devices = InitialSoundDeviceTable();
   SoundOutputState output;
-  std::array<char, kFileNameLength + 1> fileName{'t', 'A', 'A', 'A', '.', 'm', 'o', 'd'};
+  std::string fileName = "tAAA.mod";  // the name PlayModule was last given
   // Called on the interrupt side after each music tick (a player's trace); empty: nothing.
   std::function<void(const ModulePlayer&)> afterTick;
   // Heap left for module memory; the machine's memory when left at its default.
@@ -102,7 +102,7 @@ struct ModulePlayer {
 };
 
 // Loads the module and starts it playing through the device at the rate. Returns kPlaying,
-// kCannotRead (also for a name longer than 52 characters), kAlreadyPlaying or kNoMemory.
+// kCannotRead, kAlreadyPlaying or kNoMemory. The name is a DOS name or a host path of any length.
 int PlayModule(Machine& m, ModulePlayer& p, std::uint8_t device, std::uint16_t rate,
                bool volumeSlidesOff, std::uint8_t endMode, std::string_view fileName);
 // When playing: stops the output, restores the timer and the DOS time, frees the module.
@@ -110,5 +110,13 @@ void StopMusic(Machine& m, ModulePlayer& p);
 // The master volume of each channel, used from the next time the channel's volume is set.
 void SetChannelVolumes(Machine& m, ModulePlayer& p, std::uint8_t v0, std::uint8_t v1,
                        std::uint8_t v2, std::uint8_t v3);
+
+// Stops the music when it goes, however its scope is left (a Halt, a run-time error, the host
+// ending the run), so that no timer interrupt reaches a player that is gone.
+struct MusicStoppedAtEnd {
+  Machine& machine;
+  ModulePlayer& player;
+  ~MusicStoppedAtEnd() { StopMusic(machine, player); }
+};
 
 }  // namespace lector::music

@@ -12,7 +12,9 @@ void StartMusic(Reader& reader, int message) {
   MusicControl& music = reader.music;
   if (music.currentModule == message || music.soundDevice == kNoSound) return;
   const std::string name = GetMessage(reader, message);
-  if (!IsConfinedName(name)) return;  // a module named by the book stays in its folder
+  // A module named by the book stays in its folder, and its name fits the player's buffer; a
+  // longer name is refused rather than cut, as a file that cannot be opened.
+  if (!IsConfinedName(name) || name.size() > kModuleNameLength) return;
   Machine& m = reader.machine;
   SetChannelVolumes(m, music.player, 255, 255, 255, 255);
   const int result = PlayModule(m, music.player, static_cast<std::uint8_t>(music.soundDevice),

@@ -1,5 +1,4 @@
 // The player's entry points: PlayModule, StopMusic and SetChannelVolumes.
-#include <algorithm>
 #include <mutex>
 
 #include "music/module_load.h"
@@ -11,15 +10,12 @@ namespace lector::music {
 
 int PlayModule(Machine& m, ModulePlayer& p, std::uint8_t device, std::uint16_t rate,
                bool volumeSlidesOff, std::uint8_t endMode, std::string_view fileName) {
-  // The name buffer holds 52 characters; a longer name is refused rather than cut.
-  if (fileName.size() > kFileNameLength) return kCannotRead;
-  p.fileName.fill(0);
-  std::copy(fileName.begin(), fileName.end(), p.fileName.begin());
+  p.fileName = fileName;
   if (p.song.playing) return kAlreadyPlaying;
   p.song.device = device;
   p.song.volumeSlidesOff = volumeSlidesOff;
   p.song.endMode = endMode;
-  const int result = LoadModule(m, p, std::string_view(p.fileName.data(), fileName.size()));
+  const int result = LoadModule(m, p, p.fileName);
   if (result != kPlaying) return result;
   StartSong(p, rate);
   p.song.playing = true;

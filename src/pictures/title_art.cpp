@@ -125,6 +125,8 @@ void AnimateTitle(Reader& reader, int x, int y, int delayMs) {
   for (;;) {
     for (int band = 0; band < static_cast<int>(kFramesOfBand.size()); ++band)
       for (int frame = 0; frame < kFramesOfBand[static_cast<std::size_t>(band)]; ++frame) {
+        // The host asking the run to end leaves at once: the title screen's poll then ends it.
+        if (m.endRequested) return;
         if (console::KeyPressed(m)) continue;
         PutSpriteFrame(
             reader, x, y, frame, band, kFrameWidth, kFrameRows, frameBuffer,

@@ -176,6 +176,7 @@ int RunReader(Machine& m) {
   reader.pageScreen.resetPointer = ResetPointer;
   reader.render.drawToolbar = DrawToolbar;
   const ReaderStateFieldsInstalled fields(reader);
+  const music::MusicStoppedAtEnd music{m, reader.music.player};
   int code = 0;
   try {
     ReaderMain(reader);

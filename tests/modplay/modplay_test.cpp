@@ -1,11 +1,16 @@
-// modplay as a user runs it: WAV renders of a real module through devices a, b, h, e and k,
-// the trace, and the refusals of bad files and absent devices.
+// modplay as a user runs it: WAV renders of a real module through devices a, b, h, e and k, a
+// module under a long path, the trace, the help, playing on an audio device (SDL's disk and dummy
+// drivers, chosen for the test through SDL's own variable), the end on SIGINT and SIGTERM, and
+// the refusals of bad files, absent devices, unknown options and a missing audio device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,11 +34,17 @@ std::string Slurp(const fs::path& f) {
   return s.str();
 }
 
-ModplayRun Modplay(const std::string& args) {
+std::string Quoted(const fs::path& p) {
+  return "'" + p.string() + "'";
+}
+
+// Runs modplay with the arguments; `environment` goes before the command (SDL's variables).
+ModplayRun Modplay(const std::string& args, const std::string& environment = "") {
   const fs::path dir = fs::temp_directory_path() / "lector_modplay";
   fs::create_directories(dir);
-  const std::string command = std::string(LECTOR_BINARY_DIR) + "/src/app/modplay/modplay " + args +
-                              " >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+  const std::string command = environment + " " + std::string(LECTOR_BINARY_DIR) +
+                              "/src/app/modplay/modplay " + args + " >" + (dir / "out").string() +
+                              " 2>" + (dir / "err").string();
   const int status = std::system(command.c_str());
   return {WEXITSTATUS(status), Slurp(dir / "out"), Slurp(dir / "err")};
 }
@@ -102,10 +113,30 @@ TEST(ModplayTest, RendersTheSongOnceThroughEachDevice) {
   }
 }
 
-TEST(ModplayTest, TracePrintsOneLinePerTickWithEveryChannel) {
-  const ModplayRun r = Modplay(std::string(kModule) + " --trace --seconds 1 --wav " +
-                               (fs::temp_directory_path() / "lector_trace.wav").string());
+std::size_t Utf8Characters(const std::string& s) {
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// 120 characters with spaces and two that are not ASCII, in the test's temporary folder.
+fs::path LongModulePath() {
+  const fs::path folder = fs::temp_directory_path() / "música de prueba";
+  const std::string name = " canción.mod";
+  const std::size_t shorter = Utf8Characters((folder / name).string());
+  EXPECT_LT(shorter, 120u) << "the temporary folder's name is too long for this test";
+  const fs::path path = folder / (std::string(120 - shorter, 'x') + name);
+  EXPECT_EQ(Utf8Characters(path.string()), 120u);
+  fs::create_directories(folder);
+  fs::copy_file(kModule, path, fs::copy_options::overwrite_existing);
+  return path;
+}
+
+TEST(ModplayTest, AModuleUnderALongPathWithSpacesAndAccentsRendersAndTraces) {
+  const fs::path module = LongModulePath();
+  const fs::path wav = fs::temp_directory_path() / "lector_trace.wav";
+  const ModplayRun r = Modplay(Quoted(module) + " --trace --seconds 1 --wav " + Quoted(wav));
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   std::istringstream lines(r.out);
   std::string line;
   int count = 0;
@@ -118,20 +149,104 @@ TEST(ModplayTest, TracePrintsOneLinePerTickWithEveryChannel) {
     ++count;
   }
   EXPECT_NEAR(count, 51, 2);  // a second of ticks
+  const Wav w = ReadWav(wav);
+  EXPECT_NEAR(static_cast<double>(w.data.size()), w.rate, w.rate * 0.05);  // and the loading
+  EXPECT_GT(Loudness(w, 0), 2.0);
 }
 
-TEST(ModplayTest, BadFilesAndAbsentDevicesAreRefused) {
+TEST(ModplayTest, BadFilesAbsentDevicesAndUnknownOptionsAreRefused) {
   const fs::path junk = fs::temp_directory_path() / "lector_junk.mod";
   std::ofstream(junk) << "not a module";
   const std::string wav = " --wav " + (fs::temp_directory_path() / "lector_bad.wav").string();
   const ModplayRun missing = Modplay("/nonexistent.mod" + wav);
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_NE(missing.err.find("result 1"), std::string::npos);
+  EXPECT_EQ(missing.err,
+            "modplay: /nonexistent.mod: cannot be opened or read as a 4-channel module (result "
+            "1)\n");
   EXPECT_EQ(Modplay(junk.string() + wav).exitCode, 1);
   const ModplayRun absent = Modplay(std::string(kModule) + " --device c" + wav);
   EXPECT_EQ(absent.exitCode, 1);
-  EXPECT_NE(absent.err.find("not present"), std::string::npos);
-  EXPECT_EQ(Modplay("--rate 100 x.mod").exitCode, 2);
+  EXPECT_EQ(absent.err, "modplay: device c is not present on this machine\n");
+  const ModplayRun unwritable =
+      Modplay(std::string(kModule) + " --seconds 0.1 --wav /nonexistent/x.wav");
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_EQ(unwritable.err, "modplay: cannot write /nonexistent/x.wav\n");
+
+  const ModplayRun usage = Modplay("--help");
+  for (const char* bad : {"--rate 100 x.mod", "x.mod --headless", "x.mod --book .", "x.mod y.mod",
+                          "--lpt 0x378+zz x.mod", "x.mod --rate", ""}) {
+    SCOPED_TRACE(bad);
+    const ModplayRun r = Modplay(bad);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("modplay: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(usage.out), std::string::npos) << "the usage follows";
+  }
+}
+
+TEST(ModplayTest, HelpListsExactlyModplaysOptionsAndVersionNamesIt) {
+  const ModplayRun help = Modplay("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.rfind("usage: modplay FILE.mod", 0), 0u) << help.out;
+  std::set<std::string> listed;
+  const std::regex option("--[a-z]+");
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it)
+    listed.insert(it->str());
+  const std::set<std::string> expected{"--device", "--rate", "--wav",  "--seconds", "--trace",
+                                       "--lpt",    "--sb",   "--help", "--version"};
+  EXPECT_EQ(listed, expected);
+
+  const ModplayRun version = Modplay("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("modplay [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+}
+
+TEST(ModplayTest, WithoutAnAudioDeviceItSaysSoInOneLine) {
+  const ModplayRun r = Modplay(std::string(kModule), "SDL_AUDIODRIVER=nonexistent");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err.rfind("modplay: no audio device", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST(ModplayTest, PlaysOnTheAudioDeviceInRealTime) {
+  // SDL's disk driver writes what the device plays, 16-bit stereo at 48000 Hz, at the pace of a
+  // real device.
+  const fs::path played = fs::temp_directory_path() / "lector_played.raw";
+  const ModplayRun r = Modplay(std::string(kModule) + " --seconds 1",
+                               "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + played.string());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string bytes = Slurp(played);
+  const double seconds = static_cast<double>(bytes.size()) / 4 / 48000;
+  EXPECT_GT(seconds, 0.7);
+  EXPECT_LT(seconds, 1.6);
+  double sum = 0;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const int v = Le(bytes, i, 2);
+    sum += std::abs(v >= 32768 ? v - 65536 : v);
+  }
+  EXPECT_GT(sum / static_cast<double>(bytes.size() / 2), 500.0) << "music, not silence";
+}
+
+TEST(ModplayTest, SigintAndSigtermStopTheMusicAndEndWithExitCodeZero) {
+  // modplay plays (a trace line has come) for far longer than the test waits, then gets the
+  // signal; a signal that ended the process itself would give 128 + its number.
+  const fs::path out = fs::temp_directory_path() / "lector_signal.out";
+  // Two signals at once end the run at once; the music stops all the same.
+  for (const char* kill :
+       {"kill -TERM $pid", "kill -INT $pid", "kill -TERM $pid; kill -INT $pid"}) {
+    SCOPED_TRACE(kill);
+    fs::remove(out);
+    const std::string script = "SDL_AUDIODRIVER=dummy " + std::string(LECTOR_BINARY_DIR) +
+                               "/src/app/modplay/modplay " + kModule + " --seconds 60 --trace >" +
+                               out.string() + " 2>/dev/null & pid=$!; " +
+                               "for i in $(seq 200); do [ -s " + out.string() +
+                               " ] && break; sleep 0.05; done; " + kill + "; wait $pid";
+    const int status = std::system(("sh -c '" + script + "'").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
 }
 
 }  // namespace

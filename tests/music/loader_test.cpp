@@ -1,5 +1,4 @@
-// The loader and PlayModule's results: what loads, what is refused with result 1, 2 or 4, and
-// the name buffer.
+// The loader and PlayModule's results: what loads, and what is refused with result 1, 2 or 4.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -89,27 +88,25 @@ TEST(LoaderTest, MemoryRunningOutGivesResultFourAndFreesEverything) {
   EXPECT_TRUE(p.module.headerAndPatterns.empty());
 }
 
-TEST(PlayModuleTest, ResultsForMissingFilesNamesAndASecondModule) {
+TEST(PlayModuleTest, ResultsForMissingFilesLongNamesAndASecondModule) {
   Machine m;
   ModulePlayer p;
   DetectSoundHardware(m, p);
   EXPECT_EQ(PlayModule(m, p, 0, 13000, false, 4, "/nonexistent/x.mod"), kCannotRead);
   EXPECT_FALSE(p.song.playing);
 
-  // 52 characters fit the name buffer; 53 are refused.
-  const std::string dir = std::filesystem::temp_directory_path().string() + "/";
-  const std::string name52 = dir + std::string(52 - dir.size() - 4, 'n') + ".mod";
-  ASSERT_EQ(name52.size(), 52u);
-  TestModule{}.Write(name52.substr(dir.size() + 7));  // Write adds "lector_"
-  std::filesystem::rename(dir + "lector_" + name52.substr(dir.size() + 7), name52);
-  EXPECT_EQ(PlayModule(m, p, 1, 13000, false, 4, name52 + "x"), kCannotRead);
-  EXPECT_EQ(PlayModule(m, p, 1, 13000, false, 4, name52), kPlaying);
-  EXPECT_EQ(std::string(p.fileName.data()), name52);
-  EXPECT_EQ(PlayModule(m, p, 1, 13000, false, 4, name52), kAlreadyPlaying);
+  // The engine opens a host path of any length; the limit on names is the reader's.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / std::string(100, 'd') / "a long way";
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path file = dir / "module.mod";
+  std::filesystem::rename(TestModule{}.Write("long.mod"), file);
+  EXPECT_EQ(PlayModule(m, p, 1, 13000, false, 4, file.string()), kPlaying);
+  EXPECT_EQ(p.fileName, file.string());
+  EXPECT_EQ(PlayModule(m, p, 1, 13000, false, 4, file.string()), kAlreadyPlaying);
   StopMusic(m, p);
   EXPECT_FALSE(p.song.playing);
   EXPECT_TRUE(p.module.headerAndPatterns.empty());
-  std::filesystem::remove(name52);
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_F(MusicControlTest, NamesWithFoldersOrDrivesAreRefused) {
   }
 }
 
+TEST_F(MusicControlTest, ANameOfFiftyTwoCharactersPlaysAndALongerOneIsRefused) {
+  const std::string name52 = std::string(48, 'M') + ".MOD";
+  WriteModule(name52, 1000);
+  WriteModule("X" + name52, 1000);
+  SetMessage(130, "X" + name52);
+  StartMusic(reader, 130);
+  EXPECT_EQ(reader.music.currentModule, 0);
+  EXPECT_FALSE(reader.music.player.song.playing);
+  SetMessage(131, name52);
+  StartMusic(reader, 131);
+  EXPECT_EQ(reader.music.currentModule, 131);
+}
+
 TEST_F(MusicControlTest, FadingTakesSixteenStepsOfTwentyMillisecondsAndStops) {
   WriteModule("MUS", 1000);
   SetMessage(130, "MUS");

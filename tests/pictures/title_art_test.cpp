@@ -133,11 +133,11 @@ TEST(DrawTitleArt, ABookWithoutTitlePicturesGetsThePlainScreen) {
   EXPECT_FALSE(b.reader.pictures.kept);
 }
 
-// Notes the frame on screen at every pause and types a key at pause `keyAt`; counts the input
-// waits, where a script's key would arrive.
+// Notes the frame on screen at every pause, types a key at pause `keyAt` and asks the run to end
+// at pause `endAt`; counts the input waits, where a script's key would arrive.
 class FrameWatcher : public HostPort {
  public:
-  int x = 0, y = 0, keyAt = 0, pauses = 0, inputWaits = 0;
+  int x = 0, y = 0, keyAt = 0, endAt = 0, pauses = 0, inputWaits = 0;
   std::vector<std::pair<int, int>> shown;  // (band, frame) at each pause
   void Idle(Machine& m, IdleKind kind) override {
     if (kind == IdleKind::input) {
@@ -149,6 +149,7 @@ class FrameWatcher : public HostPort {
     };
     shown.emplace_back(at(1) - 1, at(0) - 1);
     if (++pauses == keyAt) console::PushKey(m.console, *console::KeyByName("a"));
+    if (pauses == endAt) m.endRequested = true;
     if (pauses > 1000) throw std::runtime_error("the animation does not end");
   }
   HostTime Clock(const Machine&) const override { return {}; }
@@ -176,6 +177,18 @@ TEST(AnimateTitle, AKeyEndsTheAnimationAtTheEndOfTheCycleWithoutFurtherFrames) {
     }
     EXPECT_TRUE(console::KeyPressed(b.machine));  // left for the title screen
   }
+}
+
+TEST(AnimateTitle, ARequestToEndTheRunEndsTheAnimationAtOnce) {
+  TitleBook b(kVga480);
+  DrawTitleArt(b.reader, "");
+  FrameWatcher host;
+  host.x = 436;
+  host.y = 339;
+  host.endAt = 7;
+  b.machine.host = &host;
+  AnimateTitle(b.reader, 436, 339, 1);
+  EXPECT_EQ(host.pauses, 7);  // no frame after the request
 }
 
 }  // namespace

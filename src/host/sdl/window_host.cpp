@@ -1,25 +1,17 @@
-// The SDL2 window: presentation, pacing against real time, keyboard and pointer input.
+// The SDL2 window: presentation, keyboard and pointer input, and the requests to end.
 #include "host/sdl/window_host.h"
 
 #include <algorithm>
-#include <ctime>
-#include <thread>
 
-#include "host/host_stop.h"
 #include "host/screen_image.h"
+#include "host/sdl/quiet_libraries.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace lector::host {
 namespace {
 
-constexpr std::int64_t kSyncStepNs = 1'000'000;    // how often machine time is checked
-constexpr std::int64_t kMaxBehindNs = 50'000'000;  // lag forgiven rather than caught up
 constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
-constexpr int kAudioRate = 48000;
-constexpr Uint16 kAudioBufferFrames = 1024;
-constexpr std::int64_t kAudioChunkNs = 2'000'000;  // the audio clock advances this much at a time
-constexpr int kAudioChunksAtMost = 256;            // then the rest of a buffer is silence
 
 // The script name of a key that produces no text, or "" for keys the reader does not use.
 std::string KeyName(const SDL_Keysym& k) {
@@ -69,11 +61,6 @@ std::string KeyName(const SDL_Keysym& k) {
 WindowHost::WindowHost(const HostOptions& options) : options_(options) {}
 
 WindowHost::~WindowHost() {
-  if (audio_) {
-    SDL_CloseAudioDevice(audio_);  // waits for the audio thread to leave the callback
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  if (stream_) SDL_FreeAudioStream(stream_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -81,6 +68,8 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::Open(Machine& m, std::string& error) {
+  SilenceWaylandLog();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are the host's
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -109,84 +98,17 @@ bool WindowHost::Open(Machine& m, std::string& error) {
   // The reader draws its own pointer; over the window the host's cursor would hide it. Without a
   // mouse driver nothing follows the host's cursor, so it stays as it is.
   if (m.mouse.installed) SDL_ShowCursor(SDL_DISABLE);
-  realStart_ = RealClock::now();
-  lastPresent_ = realStart_ - kFrameInterval;
-  machineStart_ = m.timing.now;
-  m.timing.nextSync = m.timing.now + kSyncStepNs;
-  m.timing.sync = [this, &m] { Sync(m); };
-  OpenAudio(m);
+  lastPresent_ = RealClock::now() - kFrameInterval;
+  pace_.Start(m, [this, &m] {
+    if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+  });
+  std::string noAudio;  // without an audio device the reader runs silent
+  audio_.Open(m, noAudio);
   return true;
 }
 
-void WindowHost::OpenAudio(Machine& m) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  SDL_AudioSpec want{};
-  want.freq = kAudioRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = kAudioBufferFrames;
-  want.callback = &WindowHost::AudioCallback;
-  want.userdata = this;
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &audioSpec_, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!audio_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  machine_ = &m;
-  sound::SetFrameSink(m, [this](const sound::Frame& f, int rate, bool) {
-    if (pending_.empty() || pending_.back().rate != rate) pending_.push_back({rate, {}});
-    pending_.back().samples.push_back(f.left);
-    pending_.back().samples.push_back(f.right);
-  });
-  sound::UseAudioClock(m);
-  SDL_PauseAudioDevice(audio_, 0);
-}
-
-void WindowHost::AudioCallback(void* self, Uint8* out, int length) {
-  static_cast<WindowHost*>(self)->FillAudio(out, length);
-}
-
-// Moves the pending samples into the audio stream; a new rate starts a new stream (what the old
-// one still held, a few milliseconds at most, is dropped).
-void WindowHost::FeedStream() {
-  for (Pending& p : pending_) {
-    if (!stream_ || p.rate != streamRate_) {
-      if (stream_) SDL_FreeAudioStream(stream_);
-      stream_ = SDL_NewAudioStream(AUDIO_U8, 2, p.rate, audioSpec_.format, audioSpec_.channels,
-                                   audioSpec_.freq);
-      streamRate_ = p.rate;
-      if (!stream_) continue;
-    }
-    SDL_AudioStreamPut(stream_, p.samples.data(), static_cast<int>(p.samples.size()));
-  }
-  pending_.clear();
-}
-
-void WindowHost::FillAudio(Uint8* out, int length) {
-  for (int chunk = 0; chunk < kAudioChunksAtMost; ++chunk) {
-    if (stream_ && SDL_AudioStreamAvailable(stream_) >= length) break;
-    sound::AdvanceAudioClock(*machine_, kAudioChunkNs);
-    FeedStream();
-  }
-  const int got = stream_ ? SDL_AudioStreamGet(stream_, out, length) : 0;
-  SDL_memset(out + std::max(got, 0), audioSpec_.silence,
-             static_cast<std::size_t>(length - std::max(got, 0)));
-}
-
 HostTime WindowHost::Clock(const Machine&) const {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  HostTime h;
-  h.year = local.tm_year + 1900;
-  h.month = local.tm_mon + 1;
-  h.day = local.tm_mday;
-  const auto sub = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch() %
-                                                                        std::chrono::seconds(1))
-                       .count();
-  h.nsOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + local.tm_sec) * 1'000'000'000 + sub;
-  return h;
+  return RealClockOfDay();
 }
 
 SDL_Rect WindowHost::Destination() const {
@@ -216,19 +138,6 @@ void WindowHost::Present(const Machine& m) {
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   lastPresent_ = RealClock::now();
-}
-
-void WindowHost::Sync(Machine& m) {
-  // Without an audio device the timer interrupt runs on machine time.
-  m.timing.nextSync = std::min(m.timing.now + kSyncStepNs, sound::RunDueInterrupts(m));
-  const auto real =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(RealClock::now() - realStart_).count();
-  const std::int64_t ahead = (m.timing.now - machineStart_) - real;
-  // A machine that fell far behind (slow drawing) is not allowed to race to catch up later.
-  if (ahead < -kMaxBehindNs) machineStart_ -= -ahead - kMaxBehindNs;
-  if (ahead <= 0) return;
-  if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
-  std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
 }
 
 WindowHost::Mapping WindowHost::ScreenMapping(const Machine& m) const {
@@ -276,8 +185,7 @@ void WindowHost::PumpEvents(Machine& m) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        m.endRequested = true;
-        if (++closeRequests_ > 1) throw HostStop{0, ""};
+        RequestEnd(m, ends_);
         break;
       case SDL_KEYDOWN:
         KeyDown(m, e.key);
@@ -312,6 +220,7 @@ void WindowHost::PumpEvents(Machine& m) {
 }
 
 void WindowHost::Idle(Machine& m, IdleKind) {
+  signals_.Take(m, ends_);
   PumpEvents(m);
   if (m.mouse.moveRequested) {
     m.mouse.moveRequested = false;

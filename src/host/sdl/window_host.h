@@ -6,23 +6,22 @@
 // caught up, presenting a frame first (at most 60 a second), so that reveals and wipes are seen
 // and no loop spins a host CPU. Keys, the pointer and the window's close button are read at idle
 // points: keys become BIOS keystrokes, the pointer becomes the mouse driver's position in screen
-// pixels of the emulated mode. Closing the window asks the program to end; closing it a second
-// time ends the run at once.
+// pixels of the emulated mode. Closing the window, SIGINT or SIGTERM asks the program to end; a
+// second such request ends the run at once.
 //
-// Audio: the host opens the audio device when there is one and lets it drive the timer interrupt:
-// the audio thread advances the machine's audio clock by what it is about to play, which runs the
-// timer routine at channel 0's rate, and resamples the output samples to the device with SDL's
-// audio stream. Without an audio device the timer interrupt runs on machine time.
+// Audio: the host opens the audio device when there is one and lets it drive the timer interrupt
+// (audio_output.h). Without an audio device the timer interrupt runs on machine time.
 #pragma once
 
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdint>
 #include <string>
-#include <vector>
 
+#include "host/end_requests.h"
 #include "host/options.h"
+#include "host/sdl/audio_output.h"
+#include "host/sdl/real_time.h"
 #include "platform/host_port.h"
 
 namespace lector::host {
@@ -42,11 +41,6 @@ class WindowHost final : public HostPort {
  private:
   using RealClock = std::chrono::steady_clock;
 
-  void Sync(Machine& m);
-  void OpenAudio(Machine& m);
-  static void AudioCallback(void* self, Uint8* out, int length);
-  void FillAudio(Uint8* out, int length);
-  void FeedStream();
   void Present(const Machine& m);
   void PumpEvents(Machine& m);
   void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
@@ -66,22 +60,11 @@ class WindowHost final : public HostPort {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
-  RealClock::time_point realStart_;
-  std::int64_t machineStart_ = 0;
   RealClock::time_point lastPresent_;
-  int closeRequests_ = 0;
-
-  // Audio side: touched only by the audio thread once the device runs.
-  Machine* machine_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;
-  SDL_AudioSpec audioSpec_{};
-  SDL_AudioStream* stream_ = nullptr;
-  int streamRate_ = 0;
-  struct Pending {
-    int rate = 0;
-    std::vector<Uint8> samples;  // left, right, unsigned
-  };
-  std::vector<Pending> pending_;
+  EndSignals signals_;
+  EndRequests ends_;
+  RealTimePace pace_;
+  AudioOutput audio_;  // last: closed first
 };
 
 }  // namespace lector::host
