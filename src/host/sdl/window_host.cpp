@@ -204,14 +204,14 @@ void WindowHost::PumpEvents(Machine& m) {
                         : e.button.button == SDL_BUTTON_RIGHT ? 2
                                                               : 0;
         if (e.type == SDL_MOUSEBUTTONDOWN)
-          m.mouse.buttons |= bit;
+          PressButton(clicks_, m.mouse, bit);
         else
-          m.mouse.buttons &= ~bit;
+          ReleaseButton(clicks_, m.mouse, bit);
         break;
       }
       case SDL_WINDOWEVENT:
         // A button let go while another window had the focus never reaches us.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.mouse.buttons = 0;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(clicks_, m.mouse);
         break;
       default:
         break;
@@ -219,9 +219,11 @@ void WindowHost::PumpEvents(Machine& m) {
   }
 }
 
-void WindowHost::Idle(Machine& m, IdleKind) {
+void WindowHost::Idle(Machine& m, IdleKind kind) {
   signals_.Take(m, ends_);
+  BeginPump(clicks_, m.mouse, kind);
   PumpEvents(m);
+  EndPump(clicks_, kind);
   if (m.mouse.moveRequested) {
     m.mouse.moveRequested = false;
     WarpPointer(m);

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <string>
 
+#include "host/click_latch.h"
 #include "host/end_requests.h"
 #include "host/options.h"
 #include "host/sdl/audio_output.h"
@@ -63,6 +64,7 @@ class WindowHost final : public HostPort {
   RealClock::time_point lastPresent_;
   EndSignals signals_;
   EndRequests ends_;
+  ClickLatch clicks_;
   RealTimePace pace_;
   AudioOutput audio_;  // last: closed first
 };
