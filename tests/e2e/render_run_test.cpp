@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct Screen {
   std::vector<std::string> options;  // lector's, after the page
   int width, height;
 };
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+  *out << screen.name;
+}
 
 class RenderEqualsSnapTest : public testing::TestWithParam<Screen> {};
 
