@@ -1,7 +1,7 @@
 // cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]
-// [--render PAGE OUT.png [--adapter NAME] [--focus COLUMN,LINE]]: the book read by the reader's
-// own code, on a machine without a host, so that what it shows is what the reader loads and
-// draws.
+// [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]]: the book read by the reader's
+// own code, on a machine without a host, so that what it shows is what the reader loads; a page
+// rendered by the reader itself, run headless.
 #include <charconv>
 #include <optional>
 
@@ -32,10 +32,16 @@ constexpr const char* kUsage =
     "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
     "  --picture N FILE   picture N: FILE.png gets the image, any other FILE the stored\n"
     "                     record; its size, planes and caption are printed\n"
-    "  --render PAGE OUT.png  page PAGE drawn as the reader shows it, written as a PNG\n"
-    "    --adapter NAME   vga (default), ega, cga, hercules or pc3270\n"
+    "  --render PAGE OUT.png [--focus C,L] [lector's options]\n"
+    "                     the screen the reader shows at page PAGE, written as a PNG: the\n"
+    "                     reader is run headless and led there from its start-up as a user\n"
+    "                     would (-1 first, 0 with U, -2 with A, the book's pages through the\n"
+    "                     go-to-page dialog, other pages of the guided tour with D); nothing\n"
+    "                     is written to the book folder\n"
     "    --focus C,L      in the enlarged view on the quarter of column C (1, 2) from line L\n"
-    "                     (1, 11)\n";
+    "                     (1, 11), reached with Z, Down and Right\n"
+    "    lector's options the host and reader options of lector, taken as lector takes them\n"
+    "                     (--adapter NAME, --no-mouse, /V, /O, /NOTAS=DIR, --drive X=DIR, ...)\n";
 
 std::optional<int> Number(const std::string& text) {
   int value = 0;
@@ -54,6 +60,7 @@ struct InfoOptions {
   std::string pictureFile;
   std::optional<RenderRequest> render;
   std::string renderFile;
+  std::vector<std::string> lectorOptions;  // of a render: everything after its page and file
 };
 
 // "C,L" with column 1 or 2 and line 1 or 11.
@@ -67,9 +74,10 @@ std::optional<std::pair<int, int>> Quarter(const std::string& text) {
   return std::pair{*column, *line};
 }
 
-std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
+// The options; nothing when they are bad, with the reason in `error` when there is more to say
+// than the usage.
+std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, std::string& error) {
   InfoOptions o;
-  std::optional<std::string> adapter;
   std::optional<std::pair<int, int>> focus;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -90,11 +98,11 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
       o.render = RenderRequest{};
       o.render->page = static_cast<std::int16_t>(*page);
       o.renderFile = args[++i];
-    } else if (a == "--adapter" && hasValue) {
-      adapter = args[++i];
-    } else if (a == "--focus" && hasValue) {
+    } else if (o.render && a == "--focus" && hasValue) {
       focus = Quarter(args[++i]);
       if (!focus) return std::nullopt;
+    } else if (o.render) {
+      o.lectorOptions.push_back(a);
     } else if (!a.starts_with("--") && o.book.empty()) {
       o.book = a;
     } else {
@@ -102,14 +110,11 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args) {
     }
   }
   if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
-  if (!o.render) return adapter || focus ? std::nullopt : std::optional(o);
+  if (!o.render) return o;
   if (o.page || o.chapter || o.message || o.picture || o.json) return std::nullopt;
-  if (adapter) {
-    const host::OptionsResult parsed = host::ParseHostOptions({"--adapter", *adapter});
-    if (!parsed.error.empty()) return std::nullopt;
-    o.render->adapter = parsed.options.adapter;
-  }
-  o.render->book = o.book;
+  const std::optional<host::HostOptions> options = RenderOptions(o.book, o.lectorOptions, error);
+  if (!options) return std::nullopt;
+  o.render->options = *options;
   o.render->focus = focus;
   return o;
 }
@@ -197,8 +202,10 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
 }  // namespace
 
 int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const std::optional<InfoOptions> options = ParseInfoOptions(args);
+  std::string error;
+  const std::optional<InfoOptions> options = ParseInfoOptions(args, error);
   if (!options) {
+    if (!error.empty()) err << "cpzinfo: " << error << '\n';
     err << kUsage;
     return 2;
   }

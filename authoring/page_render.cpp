@@ -1,63 +1,104 @@
-// Rendering one page of a book as the reader shows it, for cpzinfo --render and the benches.
+// RenderOptions, RenderPage and RenderPageToPng: the route to the page chosen from the book's
+// directory, then the reader run under the patient host.
 #include "authoring/page_render.h"
 
 #include "authoring/authoring_error.h"
-#include "book/chapter.h"
-#include "book/messages.h"
+#include "authoring/page_walk.h"
+#include "book/book_directory.h"
+#include "host/host_stop.h"
 #include "host/png_file.h"
-#include "pictures/screen_mode.h"
-#include "render/text_styles.h"
-#include "shell/draw_page.h"
+#include "host/run.h"
 #include "shell/reader.h"
+#include "shell/start_up.h"
 
 namespace lector {
+namespace {
 
-void PrepareReader(Machine& machine, Reader& reader, const RenderRequest& request) {
-  machine.timing.speed = Speed::max;
-  machine.dos.bookDirectory = request.book;
-  graph::Graph& g = machine.graph;
-  g.adapter = request.adapter;
-  int driver = graph::Detect, mode = 0;
-  graph::InitGraph(g, driver, mode, "");
-  graph::RegisterBGIfont(g, graph::TriplexFont);
-  graph::RegisterBGIfont(g, graph::SmallFont);
-  reader.state.programDirectory = "C:\\";
-  reader.askKey = [](Reader&, std::string_view) -> std::uint8_t { return 'N'; };
-  reader.state.graphDriver = static_cast<std::int16_t>(driver);
-  reader.state.detectedMode = static_cast<std::int16_t>(mode);
-  reader.state.displayMode = static_cast<std::int16_t>(mode);
-  SetScreenMode(reader, mode);
-  ColourScheme& c = reader.colours;
-  if (c.colourClass == 1) {
-    c.paperColour = 1;
-    c.inkColour = 0;
-  } else {
-    c.paperColour = 7;
-    c.inkColour = static_cast<std::int16_t>(driver == graph::VGA ? 8 : 0);
+// The go-to-page dialog takes at most three digits.
+constexpr int kHighestDialogPage = 999;
+
+// The keys from the first page to the page, or the guided tour when only it shows the page.
+PageRoute RouteToPage(const host::HostOptions& options, std::int16_t page) {
+  Machine m;
+  host::SetUpMachine(m, options);
+  Reader r(m);
+  r.state.programDirectory = "C:\\";
+  LoadBookDirectory(r);
+  const BookDirectory& d = r.directory;
+  PageRoute route;
+  route.page = page;
+  if (page == 0) {
+    route.keys = {"U"};
+  } else if (page == -2) {
+    route.keys = {"A"};
+  } else if (page >= 1 && page <= d.lastPage && page <= kHighestDialogPage) {
+    route.keys = {"P"};
+    for (const char digit : std::to_string(page)) route.keys.emplace_back(1, digit);
+    route.keys.emplace_back("Enter");
   }
-  LoadBookDirectory(reader);
-  graph::SetColor(g, c.inkColour);
-  SetDefaultTextMetrics(reader);
-  LoadMessageArea(reader);
+  if (page == -1 || !route.keys.empty()) return route;
+  const int tour = std::min<int>(d.cyclePageCount, kMaxCyclePages);
+  for (int i = 1; i <= tour && route.tourPresses == 0; ++i)
+    if (d.cyclePageTable[static_cast<std::size_t>(i)] == page) route.tourPresses = i;
+  if (route.tourPresses > 0) return route;
+  if (page < -2 || page > d.lastPage)
+    throw AuthoringError("the book has no page " + std::to_string(page) + " (its pages are -2 to " +
+                         std::to_string(d.lastPage) + ")");
+  throw AuthoringError("page " + std::to_string(page) +
+                       " cannot be reached: the go-to-page dialog takes at most three digits and "
+                       "the guided tour does not hold it");
 }
 
-void RenderRequestedPage(Reader& reader, const RenderRequest& request) {
-  RenderState& r = reader.render;
-  r.focusMode = request.focus.has_value();
-  if (request.focus) {
-    r.focusColumn = static_cast<std::int16_t>(request.focus->first);
-    r.focusLine = static_cast<std::int16_t>(request.focus->second);
+}  // namespace
+
+std::optional<host::HostOptions> RenderOptions(const std::filesystem::path& book,
+                                               const std::vector<std::string>& lectorOptions,
+                                               std::string& error) {
+  std::vector<std::string> args = {"--book", book.string(), "--headless", "--speed",
+                                   "max",    "--printer",   "/dev/null"};
+  const host::OptionsResult own = host::ParseHostOptions(args);
+  if (!own.error.empty()) {
+    error = own.error;
+    return std::nullopt;
   }
-  reader.state.currentPage = request.page;
-  ShowPage(reader, request.page);
+  args.insert(args.end(), lectorOptions.begin(), lectorOptions.end());
+  const host::OptionsResult parsed = host::ParseHostOptions(args);
+  const host::HostOptions& o = parsed.options;
+  error = parsed.error;
+  if (error.empty() && o.book != own.options.book) error = "the book is named before --render";
+  if (error.empty() &&
+      (!o.script.empty() || !o.snapOnExit.empty() || !o.stateOnExit.empty() || !o.wav.empty()))
+    error = "--script, --snap-on-exit, --state-on-exit and --wav belong to a run of lector";
+  if (!error.empty()) return std::nullopt;
+  return o;
+}
+
+host::RgbImage RenderPage(const RenderRequest& request) {
+  const host::HostOptions& o = request.options;
+  PageRoute route = RouteToPage(o, request.page);
+  route.focus = request.focus;
+  PageWalkHost walk(std::move(route), o.clockNs);
+  Machine m;
+  host::SetUpMachine(m, o);
+  // The reader creates a missing notes index at start-up; on write-protected disks it goes on
+  // without, and the book folder stays as it was.
+  m.dos.writeProtected = true;
+  m.host = &walk;
+  int code = 0;
+  try {
+    code = RunReader(m);
+  } catch (const host::HostStop& stop) {
+    if (walk.screen()) return *walk.screen();
+    throw AuthoringError(stop.message);
+  }
+  std::string why = "the reader ended with code " + std::to_string(code) + " before page " +
+                    std::to_string(request.page) + " was shown";
+  if (!m.endReport.empty()) why += ": " + m.endReport;
+  throw AuthoringError(why);
 }
 
 void RenderPageToPng(const RenderRequest& request, const std::filesystem::path& png) {
-  Machine machine;
-  Reader reader(machine);
-  PrepareReader(machine, reader, request);
-  RenderRequestedPage(reader, request);
-  if (!host::WritePng(png, host::ScreenImage(machine)))
+  if (!host::WritePng(png, RenderPage(request)))
     throw AuthoringError("cannot write " + png.string());
 }
 

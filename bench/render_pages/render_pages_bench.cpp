@@ -1,38 +1,64 @@
 // Drawing the demo book's pages as the reader shows them, with drawing free of machine time
 // (speed max): each page on its own (reported as the median of repetitions), and the whole book
-// page after page, from the about page to the last.
+// page after page, from the about page to the last. The reader is set up directly as its
+// start-up leaves it on a VGA, so that each repetition draws the page alone: a run of the whole
+// reader to the page (as cpzinfo --render does) would measure the start-up every time.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "authoring/page_render.h"
+#include "book/book_directory.h"
+#include "book/messages.h"
+#include "pictures/screen_mode.h"
+#include "render/text_styles.h"
+#include "shell/draw_page.h"
 #include "shell/reader.h"
 
 namespace lector {
 namespace {
 
-RenderRequest DemoPage(std::int16_t page) {
-  RenderRequest request;
-  request.book = LECTOR_DEMO_BOOK;
-  request.page = page;
-  return request;
+// The detected VGA mode in graphics with the stroked fonts, the page colours of a VGA, the
+// demo book's directory and message area and the default text metrics.
+void PrepareReader(Machine& machine, Reader& reader) {
+  machine.timing.speed = Speed::max;
+  machine.dos.bookDirectory = LECTOR_DEMO_BOOK;
+  graph::Graph& g = machine.graph;
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(g, driver, mode, "");
+  graph::RegisterBGIfont(g, graph::TriplexFont);
+  graph::RegisterBGIfont(g, graph::SmallFont);
+  reader.state.programDirectory = "C:\\";
+  reader.state.graphDriver = static_cast<std::int16_t>(driver);
+  reader.state.detectedMode = static_cast<std::int16_t>(mode);
+  reader.state.displayMode = graph::VGAMed;
+  SetScreenMode(reader, graph::VGAMed);
+  reader.colours.paperColour = 7;
+  reader.colours.inkColour = 8;
+  LoadBookDirectory(reader);
+  graph::SetColor(g, reader.colours.inkColour);
+  SetDefaultTextMetrics(reader);
+  LoadMessageArea(reader);
+}
+
+void Show(Reader& reader, std::int16_t page) {
+  reader.state.currentPage = page;
+  ShowPage(reader, page);
 }
 
 void BM_RenderDemoPage(benchmark::State& state, std::int16_t page) {
   Machine machine;
   Reader reader(machine);
-  const RenderRequest request = DemoPage(page);
-  PrepareReader(machine, reader, request);
-  for (auto _ : state) RenderRequestedPage(reader, request);
+  PrepareReader(machine, reader);
+  for (auto _ : state) Show(reader, page);
 }
 
 void BM_RenderWholeDemoBook(benchmark::State& state) {
   Machine machine;
   Reader reader(machine);
-  PrepareReader(machine, reader, DemoPage(-2));
+  PrepareReader(machine, reader);
   const auto last = static_cast<std::int16_t>(reader.directory.lastPage);
   for (auto _ : state)
-    for (std::int16_t page = -2; page <= last; ++page) RenderRequestedPage(reader, DemoPage(page));
+    for (std::int16_t page = -2; page <= last; ++page) Show(reader, page);
   state.counters["pages"] = last + 3;
 }
 BENCHMARK(BM_RenderWholeDemoBook)->Unit(benchmark::kMillisecond);
@@ -41,7 +67,9 @@ BENCHMARK(BM_RenderWholeDemoBook)->Unit(benchmark::kMillisecond);
 const bool registered = [] {
   Machine machine;
   Reader reader(machine);
-  PrepareReader(machine, reader, DemoPage(-2));
+  machine.dos.bookDirectory = LECTOR_DEMO_BOOK;
+  reader.state.programDirectory = "C:\\";
+  LoadBookDirectory(reader);
   for (int page = -2; page <= reader.directory.lastPage; ++page)
     benchmark::RegisterBenchmark(("BM_RenderDemoPage/" + std::to_string(page)).c_str(),
                                  BM_RenderDemoPage, static_cast<std::int16_t>(page))

@@ -16,9 +16,8 @@
 #include "platform/cp437.h"
 
 namespace lector::host {
-namespace {
 
-void SetUp(Machine& m, const HostOptions& o) {
+void SetUpMachine(Machine& m, const HostOptions& o) {
   m.graph.adapter = o.adapter;
   m.timing.speed = o.speed;
   m.dos.bookDirectory = o.book;
@@ -30,6 +29,8 @@ void SetUp(Machine& m, const HostOptions& o) {
   sound::InstallSoundHardware(m, {o.lpt, o.soundBlaster});
   m.mouse.installed = o.mouse;
 }
+
+namespace {
 
 // The text written since the program last left graphics, for the terminal.
 std::string TerminalText(const Machine& m) {
@@ -52,7 +53,7 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
   const HostOptions& o = parsed.options;
 
   Machine m;
-  SetUp(m, o);
+  SetUpMachine(m, o);
   std::unique_ptr<HeadlessHost> headless;
   std::unique_ptr<WindowHost> window;
   WavRecorder wav;

@@ -9,8 +9,14 @@
 
 namespace lector::host {
 
+struct HostOptions;
+
 // A program: it runs on the machine and returns its exit code.
 using Program = std::function<int(Machine&)>;
+
+// Sets the machine up as the options describe it: adapter, speed, book directory, drives, printer
+// sink, the program's arguments, the video mode at start, the sound hardware and the mouse.
+void SetUpMachine(Machine& m, const HostOptions& o);
 
 // Parses the host options from args (without the program name), sets up the machine and the
 // window or headless host, runs the program, writes the on-exit files and prints the text the

@@ -58,9 +58,13 @@ std::string Paced(const std::string& script) {
 RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
                     const std::string& script) {
   if (!script.empty()) std::ofstream(dir / "script.txt") << script;
-  const std::string command = "cd '" + dir.string() +
-                              "' && '" LECTOR_BINARY_DIR "/src/app/lector/lector' " + args +
-                              " >out.txt 2>err.txt";
+  return RunProgram(dir, "src/app/lector/lector", args);
+}
+
+RunResult RunProgram(const std::filesystem::path& dir, const std::string& program,
+                     const std::string& args) {
+  const std::string command = "cd '" + dir.string() + "' && '" LECTOR_BINARY_DIR "/" + program +
+                              "' " + args + " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
   RunResult r;
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

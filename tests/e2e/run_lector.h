@@ -15,6 +15,9 @@ struct RunResult {
 // Runs `lector ARGS` in `dir` with the script text written to dir/script.txt (when not empty).
 RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
                     const std::string& script = "");
+// Runs the program built at `program` (below the build directory) with ARGS in `dir`.
+RunResult RunProgram(const std::filesystem::path& dir, const std::string& program,
+                     const std::string& args);
 
 std::string ReadFile(const std::filesystem::path& file);
 

@@ -1,10 +1,6 @@
-// The page frame around the page text, and pages of the demo book drawn as cpzinfo --render
-// draws them.
+// The page frame around the page text.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "authoring/page_render.h"
 #include "page_fixture.h"
 #include "shell/draw_page.h"
 
@@ -34,31 +30,6 @@ TEST(DrawPage, SmallScreenDrawsTheTallStylesAsStyleZero) {
   EXPECT_EQ(p.reader.render.pageStyle, 0);
   DrawPage(p.reader, Section(100));
   EXPECT_EQ(p.reader.render.pageStyle, 0);
-}
-
-TEST(RenderRequestedPage, DemoContentsPageIsAMenuAndEveryAdapterWritesItsPng) {
-  RenderRequest request;
-  request.book = LECTOR_DEMO_BOOK;
-  request.page = 0;
-  Machine machine;
-  Reader reader(machine);
-  PrepareReader(machine, reader, request);
-  RenderRequestedPage(reader, request);
-  EXPECT_EQ(reader.state.menuMode, 2);
-  EXPECT_GT(reader.render.entryCount, 3);
-  EXPECT_EQ(reader.render.links.target[1], 1);
-
-  for (const graph::Adapter adapter :
-       {graph::Adapter::vga, graph::Adapter::ega, graph::Adapter::cga, graph::Adapter::hercules}) {
-    request.adapter = adapter;
-    request.page = 11;
-    request.focus = std::pair{2, 1};
-    const std::filesystem::path png =
-        std::filesystem::temp_directory_path() / "lector_render_page_test.png";
-    RenderPageToPng(request, png);
-    EXPECT_GT(std::filesystem::file_size(png), 100u);
-    std::filesystem::remove(png);
-  }
 }
 
 }  // namespace

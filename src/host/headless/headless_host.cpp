@@ -18,15 +18,19 @@ constexpr std::int64_t kDayNs = 24LL * 3600 * 1'000'000'000;
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(std::vector<ScriptEvent> events, std::int64_t clockStartNs)
-    : events_(std::move(events)), clockStartNs_(clockStartNs) {}
-
-HostTime HeadlessHost::Clock(const Machine& m) const {
-  const std::int64_t t = clockStartNs_ + m.timing.now;
+HostTime VirtualClock(const Machine& m, std::int64_t clockStartNs) {
+  const std::int64_t t = clockStartNs + m.timing.now;
   HostTime h;
   h.day += static_cast<int>(t / kDayNs);
   h.nsOfDay = t % kDayNs;
   return h;
+}
+
+HeadlessHost::HeadlessHost(std::vector<ScriptEvent> events, std::int64_t clockStartNs)
+    : events_(std::move(events)), clockStartNs_(clockStartNs) {}
+
+HostTime HeadlessHost::Clock(const Machine& m) const {
+  return VirtualClock(m, clockStartNs_);
 }
 
 bool HeadlessHost::Deliver(Machine& m, const ScriptEvent& e) {

@@ -16,6 +16,9 @@
 
 namespace lector::host {
 
+// The virtual clock of day: the start of day plus machine time.
+HostTime VirtualClock(const Machine& m, std::int64_t clockStartNs);
+
 class HeadlessHost final : public HostPort {
  public:
   HeadlessHost(std::vector<ScriptEvent> events, std::int64_t clockStartNs);

@@ -11,7 +11,8 @@
 // Append open it with a record size, and positions and sizes count records. Errors are DOS codes
 // kept in `ioResult`; IOResult returns and clears it, and while it is set every file operation
 // does nothing (so a run of operations stops at its first failure, as in the classic run-time
-// library). FindFirst, FindNext, GetFAttr and SetFAttr report in `dosError` instead. Opening
+// library). FindFirst, FindNext, GetFAttr and SetFAttr report in `dosError` instead. With the
+// disks write-protected, nothing on them changes. Opening
 // charges the cost of an open, each byte moved the cost of a byte.
 #pragma once
 
@@ -45,6 +46,7 @@ constexpr int kDiskWriteError = 101;
 constexpr int kFileNotOpen = 103;
 constexpr int kNotOpenForInput = 104;
 constexpr int kNotOpenForOutput = 105;
+constexpr int kWriteProtected = 150;
 constexpr int kSeekError = 156;
 
 // File attributes.
@@ -73,6 +75,9 @@ struct Dos {
   int ioResult = 0;   // the pending I/O error
   int dosError = 0;   // the result of the last FindFirst, FindNext, GetFAttr or SetFAttr
   int openFiles = 0;  // handles in use
+  // Every disk is write-protected: opening a file for writing, erasing, renaming and changing
+  // attributes fail with kWriteProtected (the printer still takes output).
+  bool writeProtected = false;
 };
 
 // Names.

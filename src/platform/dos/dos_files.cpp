@@ -50,6 +50,10 @@ void Open(Machine& m, File& f, std::size_t recordSize, OpenRequest request) {
   std::error_code ec;
   const bool exists = fs::exists(r.host, ec);
   if (!r.printer) {
+    if (request.writes && d.writeProtected) {
+      d.ioResult = kWriteProtected;
+      return;
+    }
     if (fs::is_directory(r.host, ec) || (exists && request.writes && IsReadOnly(r.host))) {
       d.ioResult = kAccessDenied;
       return;
@@ -135,6 +139,8 @@ void Erase(Machine& m, File& f) {
   std::error_code ec;
   if (!host) {
     d.ioResult = error;
+  } else if (d.writeProtected) {
+    d.ioResult = kWriteProtected;
   } else if (fs::is_directory(*host, ec) || IsReadOnly(*host) || !fs::remove(*host, ec)) {
     d.ioResult = kAccessDenied;
   }
@@ -153,6 +159,8 @@ void Rename(Machine& m, File& f, std::string_view newName) {
   std::error_code ec;
   if (target.error != 0) {
     d.ioResult = target.error;
+  } else if (d.writeProtected) {
+    d.ioResult = kWriteProtected;
   } else if (target.printer || fs::exists(target.host, ec)) {
     d.ioResult = kAccessDenied;
   } else if (fs::rename(*host, target.host, ec); ec) {
@@ -183,6 +191,10 @@ void SetFAttr(Machine& m, const File& f, int attr) {
   d.dosError = 0;
   const auto host = ExistingFile(d, f, d.dosError);
   if (!host) return;
+  if (d.writeProtected) {
+    d.dosError = kWriteProtected;
+    return;
+  }
   std::error_code ec;
   if ((attr & (Directory | VolumeID)) != 0 || fs::is_directory(*host, ec)) {
     d.dosError = kAccessDenied;

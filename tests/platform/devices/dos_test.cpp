@@ -2,6 +2,7 @@
 // directory search, FSplit, directories and disk space.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -184,6 +185,48 @@ TEST_F(DosTest, AReadOnlyFileRefusesWritingAndErasing) {
   Assign(missing, "FALTA");
   GetFAttr(m, missing);
   EXPECT_EQ(m.dos.dosError, kFileNotFound);
+}
+
+TEST_F(DosTest, WriteProtectedDisksChangeNothingButTheyReadAndPrint) {
+  WriteFile("KEPT.TXT", "kept");
+  m.dos.writeProtected = true;
+  const auto listing = [this] {
+    std::vector<fs::path> names;
+    for (const auto& e : fs::recursive_directory_iterator(root)) names.push_back(e.path());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<fs::path> before = listing();
+  File f;
+  for (const int mode : {1, 2}) {
+    Assign(f, "KEPT.TXT");
+    m.dos.fileMode = mode;
+    Reset(m, f, 1);
+    EXPECT_EQ(IOResult(m.dos), kWriteProtected) << mode;
+  }
+  for (const auto open : {Rewrite, Append}) {
+    Assign(f, "NEW.TXT");
+    open(m, f, 1);
+    EXPECT_EQ(IOResult(m.dos), kWriteProtected);
+  }
+  Assign(f, "KEPT.TXT");
+  Erase(m, f);
+  EXPECT_EQ(IOResult(m.dos), kWriteProtected);
+  Rename(m, f, "MOVED.TXT");
+  EXPECT_EQ(IOResult(m.dos), kWriteProtected);
+  SetFAttr(m, f, ReadOnly | Archive);
+  EXPECT_EQ(m.dos.dosError, kWriteProtected);
+  EXPECT_EQ(listing(), before);
+  EXPECT_EQ(Contents(root / "KEPT.TXT"), "kept");
+  m.dos.fileMode = 0;
+  Reset(m, f, 1);
+  EXPECT_EQ(IOResult(m.dos), 0);
+  Close(m, f);
+
+  m.dos.printerSink = root / "other" / "printer.out";
+  WriteFile("PRN", "page");
+  EXPECT_EQ(IOResult(m.dos), 0);
+  EXPECT_EQ(Contents(root / "other" / "printer.out"), "page");
 }
 
 TEST_F(DosTest, TooManyOpenFilesIsRefused) {
