@@ -12,8 +12,8 @@
 // kept in `ioResult`; IOResult returns and clears it, and while it is set every file operation
 // does nothing (so a run of operations stops at its first failure, as in the classic run-time
 // library). FindFirst, FindNext, GetFAttr and SetFAttr report in `dosError` instead. With the
-// disks write-protected, nothing on them changes. Opening
-// charges the cost of an open, each byte moved the cost of a byte.
+// disks write-protected, nothing on them changes. Opening charges the cost of an open, each byte
+// moved the cost of a byte.
 #pragma once
 
 #include <cstdint>
