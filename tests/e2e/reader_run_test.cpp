@@ -105,8 +105,8 @@ TEST(ReaderRunTest, TheDCommandVisitsTheTourPagesInTurnAndStartsOver) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const int tour[] = {1, 8, 11, 14, 18, 27, 30, 35, 38, 41, 46, 1000, 47, 1000, 1};
   for (int i = 1; i <= 15; ++i)
-    EXPECT_TRUE(
-        Has(ReadFile(dir / ("d" + std::to_string(i) + ".json")), Field("currentPage", tour[i - 1])))
+    EXPECT_TRUE(Has(ReadFile(dir / std::string("d").append(std::to_string(i)).append(".json")),
+                    Field("currentPage", tour[i - 1])))
         << i;
 }
 

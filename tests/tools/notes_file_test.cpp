@@ -62,7 +62,7 @@ TEST(NotesFileLayoutTest, HandEditedFilesStayInsideTheBuffer) {
   // The read ends after the 16th CR; a line longer than 64 characters loses its tail; bytes the
   // editor cannot show read as blanks.
   std::string rest;
-  for (int i = 3; i <= 16; ++i) rest += "l" + std::to_string(i) + "\r\n";
+  for (int i = 3; i <= 16; ++i) rest.append("l").append(std::to_string(i)).append("\r\n");
   NoteBuffer note;
   ReadNoteBytes(note,
                 Bytes(std::string(70, 'x') + "\r\n\x0e\x1b" + "b\xdaz\r\n" + rest + "tras\r\nmas"));
