@@ -241,8 +241,7 @@ TEST(ReaderRunTest, AMissingChapterFileOfTheSeparateFormEndsWithCode9) {
   const auto dir = FreshDir("separate");
   const fs::path source = dir / "source";
   fs::copy(LECTOR_DEMO_SOURCE, source, fs::copy_options::recursive);
-  std::ifstream in(source / "book.txt");
-  std::string manifest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string manifest = ReadFile(source / "book.txt");
   manifest.replace(manifest.find("storage packed"), 14, "storage separate");
   std::ofstream(source / "book.txt") << manifest;
   const fs::path book = dir / "book";

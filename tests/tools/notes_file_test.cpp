@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,9 @@ struct NotesFileTest : testing::Test {
   fs::path File(int page) { return on.folder / "NOTAS" / ("n15-" + std::to_string(page) + ".txt"); }
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/machine.h"
 
@@ -34,7 +34,9 @@ class DosTest : public testing::Test {
   }
   static std::string Contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   void WriteFile(std::string_view name, std::string_view bytes) {
     File f;
