@@ -52,7 +52,7 @@ std::string StateJson(const Machine& m) {
     m.readerState(reader);
     for (auto& [name, value] : reader.members) {
       auto same = std::find_if(s.members.begin(), s.members.end(),
-                               [&name](const auto& f) { return f.first == name; });
+                               [&wanted = name](const auto& f) { return f.first == wanted; });
       if (same != s.members.end())
         same->second = std::move(value);
       else

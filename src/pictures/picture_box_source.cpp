@@ -58,7 +58,7 @@ PictureBoxSource PictureBoxSourceOf(const Reader& reader, const PictureBoxCall& 
     s.name = SecondDiskPictureFile(reader);
     s.invert = selector >= 202;
   } else if (!Within(selector, 302, 452) && reader.pictures.workText == " ") {
-    s.name = " ";
+    s.name.assign(1, ' ');
   }
   return s;
 }

@@ -119,7 +119,7 @@ void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, in
   graph::SetTextJustify(g, graph::LeftText, graph::CenterText);
 
   const int th = BoxTextHeight(reader, textStyle);
-  const std::string padded = " " + std::string(text) + " ";
+  const std::string padded = std::string(" ").append(text).append(" ");
   const int w = MarkupTextWidth(reader, padded);
   BoxEdges e = Edges(x, y, x2, w, th, hAnchor, vAnchor);
   if (textStyle == 5 || textStyle == 13) --e.right;

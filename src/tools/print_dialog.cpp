@@ -36,7 +36,7 @@ constexpr int kMessageKeyToGoOn = 20;
 constexpr std::uint8_t kEsc = 27;
 
 std::string Button(std::string_view label) {
-  return "\x0e" + std::string(label) + "\x11";
+  return std::string("\x0e").append(label).append("\x11");
 }
 
 std::string PageName(int page) {

@@ -107,8 +107,8 @@ TEST(ReaderRunTest, TheDCommandVisitsTheTourPagesInTurnAndStartsOver) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const int tour[] = {1, 8, 11, 14, 18, 27, 30, 35, 38, 41, 46, 1000, 47, 1000, 1};
   for (int i = 1; i <= 15; ++i)
-    EXPECT_TRUE(
-        Has(ReadFile(dir / ("d" + std::to_string(i) + ".json")), Field("currentPage", tour[i - 1])))
+    EXPECT_TRUE(Has(ReadFile(dir / std::string("d").append(std::to_string(i)).append(".json")),
+                    Field("currentPage", tour[i - 1])))
         << i;
 }
 
@@ -267,8 +267,7 @@ TEST(ReaderRunTest, AMissingChapterFileOfTheSeparateFormEndsWithCode9) {
   const auto dir = FreshDir("separate");
   const fs::path source = dir / "source";
   fs::copy(LECTOR_DEMO_SOURCE, source, fs::copy_options::recursive);
-  std::ifstream in(source / "book.txt");
-  std::string manifest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string manifest = ReadFile(source / "book.txt");
   manifest.replace(manifest.find("storage packed"), 14, "storage separate");
   std::ofstream(source / "book.txt") << manifest;
   const fs::path book = dir / "book";

@@ -284,7 +284,8 @@ TEST(ToolbarRunTest, TheCKeyCyclesThroughTheTwentyThreeShapes) {
   sheet.height = 3 * kCell;
   sheet.rgb.assign(static_cast<std::size_t>(sheet.width * sheet.height) * 3, 128);
   std::vector<Image> shapes;
-  for (int s = 0; s <= 23; ++s) shapes.push_back(ReadPng(dir / ("s" + std::to_string(s) + ".png")));
+  for (int s = 0; s <= 23; ++s)
+    shapes.push_back(ReadPng(dir / std::string("s").append(std::to_string(s)).append(".png")));
   EXPECT_TRUE(shapes[23] == shapes[0]);
   for (int s = 0; s < 23; ++s) {
     EXPECT_FALSE(shapes[static_cast<std::size_t>(s + 1)] == shapes[static_cast<std::size_t>(s)])

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "host/headless/wav_file.h"
 #include "platform/console/console.h"
@@ -18,7 +18,9 @@ struct Wav {
 
 Wav Read(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  const std::string b = contents.str();
   const auto le = [&b](std::size_t at, int bytes) {
     int v = 0;
     for (int i = bytes - 1; i >= 0; --i)

@@ -1,6 +1,7 @@
 // LoadPicture on records made here: decoding and putting, every reveal effect ending with the
 // same pixels, measuring, halving on 200-line screens, one plane on CGA, the buffer modes, and
 // damaged records refused.
+#include <algorithm>
 #include <numeric>
 
 #include "picture_fixture.h"
@@ -201,8 +202,8 @@ TEST(LoadPicture, FindsNumberedRecordsBehindTheTextArea) {
   d.pictureChunkSizeTable[1] = 2;
   d.pictureChunkSizeTable[2] = 6;
   d.pictureChunkSizeTable[3] = static_cast<std::uint16_t>(record.size());
-  Bytes file(12 + 8, 0xEE);  // the text area and pictures 0 and 1
-  file.insert(file.end(), record.begin(), record.end());
+  Bytes file(12 + 8 + record.size(), 0xEE);  // the text area and pictures 0 and 1, then 2
+  std::copy(record.begin(), record.end(), file.begin() + 12 + 8);
   b.Write("15.cpz", file);
   PictureCall call = b.Call(2, 0, 0);
   call.name = "15.cpz";

@@ -151,7 +151,7 @@ TEST_F(TextLineTest, LinkNumbers) {
 
 TEST_F(TextLineTest, EntryFortyFiveTakesEveryLaterLink) {
   std::string line;
-  for (int i = 1; i <= 46; ++i) line += "\x0e" + std::to_string(i) + "\x11";
+  for (int i = 1; i <= 46; ++i) line.append("\x0e").append(std::to_string(i)).append("\x11");
   DrawTextLine(reader, 0, 100, line, 5, 0, 0);
   const LinkTable& t = reader.render.links;
   EXPECT_EQ(t.next, 45);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ struct EditorReader : ToolsReader {
   fs::path Index() { return folder / "n15.idx"; }
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   bool Marked(int page) { return HasNote(reader.notesIndex, page); }
 };

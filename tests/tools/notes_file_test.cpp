@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ TEST(NotesFileLayoutTest, HandEditedFilesStayInsideTheBuffer) {
   // The read ends after the 16th CR; a line longer than 64 characters loses its tail; bytes the
   // editor cannot show read as blanks.
   std::string rest;
-  for (int i = 3; i <= 16; ++i) rest += "l" + std::to_string(i) + "\r\n";
+  for (int i = 3; i <= 16; ++i) rest.append("l").append(std::to_string(i)).append("\r\n");
   NoteBuffer note;
   ReadNoteBytes(note,
                 Bytes(std::string(70, 'x') + "\r\n\x0e\x1b" + "b\xdaz\r\n" + rest + "tras\r\nmas"));
@@ -98,7 +99,9 @@ struct NotesFileTest : testing::Test {
   fs::path File(int page) { return on.folder / "NOTAS" / ("n15-" + std::to_string(page) + ".txt"); }
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
 };
 

@@ -37,10 +37,13 @@ void ChDir(Dos& d, std::string_view path) {
     return;
   }
   d.currentDrive = r.drive;
+  // Appended piece by piece: GCC 12 misreads a literal prepended to a temporary as overlapping.
   d.currentDirectory.clear();
-  for (const std::string& component : r.components)
-    d.currentDirectory += "\\" + UpperAscii(component);
-  if (d.currentDirectory.empty()) d.currentDirectory = "\\";
+  for (const std::string& component : r.components) {
+    d.currentDirectory += '\\';
+    d.currentDirectory += UpperAscii(component);
+  }
+  if (d.currentDirectory.empty()) d.currentDirectory += '\\';
 }
 
 std::int64_t DiskFree(const Dos& d, int drive) {

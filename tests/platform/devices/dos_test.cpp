@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/machine.h"
 
@@ -35,7 +35,9 @@ class DosTest : public testing::Test {
   }
   static std::string Contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   void WriteFile(std::string_view name, std::string_view bytes) {
     File f;

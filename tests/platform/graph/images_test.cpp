@@ -1,6 +1,7 @@
 // Images on every screen: the layout and size, saving and restoring, the put operations,
 // clipping, and spans shorter than the image.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,13 +30,14 @@ void Scene(Graph& g) {
 
 TEST_P(ImageTest, SizeAndLayoutAreThoseOfTheDriver) {
   const bool planar = ink == 15;
-  EXPECT_EQ(ImageSize(g, 9, 2, 0, 0), planar ? 4u + 3 * 4 * 2 + 2 : 4u + 3 * 2 + 2);
+  const std::size_t size = planar ? 4u + 3 * 4 * 2 + 2 : 4u + 3 * 2 + 2;
+  EXPECT_EQ(ImageSize(g, 9, 2, 0, 0), size);
   PutPixel(g, 0, 0, 5);
   PutPixel(g, 9, 0, 8 | ink);
   PutPixel(g, 3, 2, 3);
   const auto image = Grab(g, 0, 0, 9, 2);
   ASSERT_EQ(image.size(), ImageSize(g, 0, 0, 9, 2));
-  std::vector<std::uint8_t> expected(image.size(), 0);
+  std::vector<std::uint8_t> expected(size, 0);
   expected[0] = 9;
   expected[2] = 2;
   if (planar) {              // rows of four strips of two bytes: strip k holds colour bit k

@@ -61,33 +61,32 @@ TEST(ProbeTest, FindsExactlyTheConfiguredDevices) {
   using A = PrinterAttachment;
   struct Case {
     const char* name;
-    SoundConfig config;
+    std::vector<PrinterPortConfig> printers;
+    std::optional<std::uint16_t> blasterBase;
     std::vector<std::uint16_t> ports;
     std::optional<std::uint16_t> soundBlaster, stereoOn1;
   };
   const std::vector<Case> cases = {
-      {"nothing", {{}, std::nullopt}, {}, std::nullopt, std::nullopt},
-      {"no printer ports", {{}, 0x220}, {}, 0x220, std::nullopt},
-      {"one port", {{{0x378, A::dac}}, std::nullopt}, {0x378}, std::nullopt, std::nullopt},
-      {"two ports",
-       {{{0x378, A::dac}, {0x278, A::dac}}, 0x240},
-       {0x378, 0x278},
-       0x240,
-       std::nullopt},
+      {"nothing", {}, std::nullopt, {}, std::nullopt, std::nullopt},
+      {"no printer ports", {}, 0x220, {}, 0x220, std::nullopt},
+      {"one port", {{0x378, A::dac}}, std::nullopt, {0x378}, std::nullopt, std::nullopt},
+      {"two ports", {{0x378, A::dac}, {0x278, A::dac}}, 0x240, {0x378, 0x278}, 0x240, std::nullopt},
       {"Stereo-on-1 on the second port",
-       {{{0x378, A::dac}, {0x278, A::stereoOn1}}, 0x220},
+       {{0x378, A::dac}, {0x278, A::stereoOn1}},
+       0x220,
        {0x378, 0x278},
        0x220,
        0x278},
       {"three ports and a Sound Source",
-       {{{0x3BC, A::soundSource}, {0x378, A::dac}, {0x278, A::dac}}, 0x260},
+       {{0x3BC, A::soundSource}, {0x378, A::dac}, {0x278, A::dac}},
+       0x260,
        {0x3BC, 0x378, 0x278},
        0x260,
        std::nullopt},
   };
   for (const Case& c : cases) {
     Machine m;
-    InstallSoundHardware(m, c.config);
+    InstallSoundHardware(m, {c.printers, c.blasterBase});
     const Found f = Probe(m);
     EXPECT_EQ(f.printerPorts, c.ports) << c.name;
     EXPECT_EQ(f.soundBlaster, c.soundBlaster) << c.name;
