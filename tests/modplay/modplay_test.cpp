@@ -35,7 +35,10 @@ std::string Slurp(const fs::path& f) {
 }
 
 std::string Quoted(const fs::path& p) {
-  return "'" + p.string() + "'";
+  std::string quoted(1, '\'');
+  quoted += p.string();
+  quoted += '\'';
+  return quoted;
 }
 
 // Runs modplay with the arguments; `environment` goes before the command (SDL's variables).
