@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

@@ -16,8 +16,8 @@
 #include "book/messages.h"
 #include "host/options.h"
 #include "platform/cp437.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

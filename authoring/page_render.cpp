@@ -8,7 +8,7 @@
 #include "host/host_stop.h"
 #include "host/png_file.h"
 #include "host/run.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 #include "shell/start_up.h"
 
 namespace lector {

@@ -6,7 +6,7 @@
 #include "book/book_directory.h"
 #include "book/chapter.h"
 #include "book/messages.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

@@ -9,7 +9,7 @@
 #include "authoring/lzss_encode.h"
 #include "book/chapter.h"
 #include "book/lzss_decode.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

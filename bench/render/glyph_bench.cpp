@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/graph/graph.h"
+#include "reader/reader.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace {
 

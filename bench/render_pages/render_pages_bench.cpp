@@ -10,9 +10,9 @@
 #include "book/book_directory.h"
 #include "book/messages.h"
 #include "pictures/screen_mode.h"
+#include "reader/reader.h"
 #include "render/text_styles.h"
 #include "shell/draw_page.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

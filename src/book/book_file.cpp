@@ -8,8 +8,8 @@
 #include "book/chapter.h"
 #include "book/retry_question.h"
 #include "platform/cp437.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 

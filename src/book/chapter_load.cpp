@@ -10,8 +10,8 @@
 #include "book/lzss_decode.h"
 #include "book/messages.h"
 #include "book/retry_question.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -6,8 +6,8 @@
 
 #include "book/book_directory.h"
 #include "book/chapter.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -2,7 +2,7 @@
 #include "book/notes_index_file.h"
 
 #include "book/replace_file.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -1,6 +1,6 @@
 // The page arithmetic on the directory: ChapterOfPage, PageWithinChapter, SectionOfPage.
 #include "book/book_directory.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

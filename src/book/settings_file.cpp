@@ -9,8 +9,8 @@
 #include "book/file_names.h"
 #include "book/messages.h"
 #include "book/replace_file.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 

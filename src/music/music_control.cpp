@@ -4,7 +4,7 @@
 #include <string>
 
 #include "book/file_names.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector::music {
 

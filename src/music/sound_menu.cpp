@@ -7,11 +7,11 @@
 
 #include "music/sound_menu_screen.h"
 #include "music/sound_output.h"
+#include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_styles.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "shell/toolbar.h"
 
 namespace lector::music {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "pictures/palettes.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector::music {
 

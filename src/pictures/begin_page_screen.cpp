@@ -1,7 +1,7 @@
 // BeginPageScreen: the page's screen in the configured mode, then cleared.
 #include "pictures/page_screen.h"
 #include "pictures/screen_mode.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

@@ -11,11 +11,11 @@
 #include "pictures/colour_editor_texts.h"
 #include "pictures/colour_presets.h"
 #include "pictures/colour_sets.h"
+#include "reader/random.h"
+#include "reader/reader.h"
 #include "render/markup_codes.h"
 #include "render/text_box.h"
 #include "shell/keyboard.h"
-#include "shell/random.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

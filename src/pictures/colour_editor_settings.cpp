@@ -9,8 +9,8 @@
 #include "book/messages.h"
 #include "book/replace_file.h"
 #include "book/settings_file.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

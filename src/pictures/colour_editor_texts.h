@@ -3,7 +3,7 @@
 // program's other protected texts, and complemented back where they are shown.
 #pragma once
 
-#include "shell/protected_texts_table.h"
+#include "reader/protected_texts_table.h"
 
 namespace lector {
 

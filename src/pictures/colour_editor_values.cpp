@@ -5,10 +5,10 @@
 #include "pictures/colour_editor.h"
 #include "pictures/colour_editor_commands.h"
 #include "pictures/shapes.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -1,7 +1,7 @@
 // SelectColourSet and ApplyColourSet.
 #include "pictures/colour_sets.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

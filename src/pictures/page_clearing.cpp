@@ -5,8 +5,8 @@
 
 #include "pictures/page_screen.h"
 #include "pictures/palettes.h"
-#include "shell/random.h"
-#include "shell/reader.h"
+#include "reader/random.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

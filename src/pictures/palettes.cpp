@@ -6,7 +6,7 @@
 
 #include "pictures/ega_register_map.h"
 #include "pictures/standard_palette_table.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

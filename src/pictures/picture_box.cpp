@@ -3,6 +3,7 @@
 #include "book/chapter.h"
 #include "pictures/page_figures.h"
 #include "platform/console/console.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/saved_drawing.h"
@@ -10,7 +11,6 @@
 #include "render/text_line.h"
 #include "render/text_styles.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "shell/toolbar.h"
 
 namespace lector {

@@ -3,7 +3,7 @@
 #include "book/file_names.h"
 #include "book/messages.h"
 #include "pictures/picture_box.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

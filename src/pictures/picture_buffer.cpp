@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pictures/picture_decoding.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pictures/picture_state.h"
+#include "reader/picture_state.h"
 
 namespace lector {
 

@@ -8,7 +8,7 @@
 
 #include "pictures/picture_decoding.h"
 #include "platform/console/console.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

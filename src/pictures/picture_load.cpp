@@ -5,12 +5,12 @@
 #include "pictures/page_figures.h"
 #include "pictures/picture_decoding.h"
 #include "pictures/picture_record.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/saved_drawing.h"
-#include "shell/halt.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -11,8 +11,8 @@
 #include "book/lzss_decode.h"
 #include "book/messages.h"
 #include "pictures/picture_decoding.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pictures/shape_table.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 namespace {

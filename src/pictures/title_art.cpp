@@ -9,9 +9,9 @@
 #include "pictures/page_figures.h"
 #include "pictures/picture_decoding.h"
 #include "platform/console/console.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 #include "shell/keyboard.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

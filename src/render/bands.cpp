@@ -1,9 +1,9 @@
 // DrawBand: the filled or outlined band behind a stretch of text, codes 0xE0, 0xE2, 0xE4, 0xE8.
+#include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
 #include "render/markup_codes.h"
 #include "render/saved_drawing.h"
-#include "shell/reader.h"
 
 namespace lector {
 

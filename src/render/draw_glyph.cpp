@@ -1,10 +1,10 @@
 // DrawGlyph: one character of a bitmap text style, plotted pixel by pixel through the glyph
 // effect, with style 8's doubled dots, style 13's squeezed rows and the horizontal lines that
 // stand for code 0xC4 in the sets that do not reach it.
+#include "reader/reader.h"
 #include "render/glyph_set.h"
 #include "render/text_style_tables.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
 #include "render/markup_codes.h"
 #include "render/text_colour_table.h"
 #include "render/text_line.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

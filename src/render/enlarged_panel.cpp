@@ -1,12 +1,12 @@
 // DrawEnlargedPanel: the side panel of the enlarged view with its page map.
 #include "book/messages.h"
 #include "pictures/shapes.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

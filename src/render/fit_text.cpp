@@ -1,7 +1,7 @@
 // Stroked text fitted to a space: FitTextInBox stretches a text to fill a box, FitEnlargedLine
 // narrows a line of the enlarged view until it fits.
+#include "reader/reader.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

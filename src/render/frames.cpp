@@ -1,7 +1,7 @@
 // The bevelled frame, the filled box, the ring frame, the nested rectangles and the menu colours.
 #include "render/frames.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
 #include "render/markup_codes.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

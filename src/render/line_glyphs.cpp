@@ -2,9 +2,9 @@
 // through the glyph sets, each with its bold copy and underline.
 #include <string_view>
 
+#include "reader/reader.h"
 #include "render/line_state.h"
 #include "render/page_geometry.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

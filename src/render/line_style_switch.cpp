@@ -1,9 +1,9 @@
 // The style and effect switch of codes 27 and 28 inside a line.
 #include <optional>
 
+#include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "book/chapter.h"
+#include "reader/random.h"
+#include "reader/reader.h"
 #include "render/markup_codes.h"
-#include "shell/random.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -1,9 +1,9 @@
 // The small ornaments of codes 127, 0x9D and 0xFE, and the box-drawing characters of the style
 // switch's selectors 178 to 239.
+#include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
 #include "render/saved_drawing.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

@@ -1,12 +1,12 @@
 // The page-level codes that draw or move things on the page: box marks, positioned text, the
 // column settings, and boxes and frames.
+#include "reader/random.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/page_state.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/random.h"
-#include "shell/reader.h"
 
 namespace lector {
 

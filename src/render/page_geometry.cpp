@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -2,8 +2,8 @@
 #include "render/page_interrupt.h"
 
 #include "platform/bios/bios.h"
+#include "reader/reader.h"
 #include "render/page_interrupt_table.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -4,6 +4,7 @@
 
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "reader/reader.h"
 #include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
@@ -11,7 +12,6 @@
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -2,11 +2,11 @@
 // the text gives them, and the calls that draw them.
 #include "book/messages.h"
 #include "pictures/page_figures.h"
+#include "reader/reader.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
 #include "render/page_state.h"
 #include "render/text_line.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -6,10 +6,10 @@
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
 #include "pictures/palettes.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -4,12 +4,12 @@
 
 #include "book/chapter.h"
 #include "book/messages.h"
+#include "reader/reader.h"
 #include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_interrupt.h"
 #include "render/page_state.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

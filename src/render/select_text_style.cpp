@@ -1,7 +1,7 @@
 // Selecting a text style, with the substitutions of small screens, and the default text
 // metrics of the stroked fonts.
+#include "reader/reader.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

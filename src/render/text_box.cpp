@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -1,9 +1,9 @@
 // The metrics of the text styles and the width of a markup text.
 #include <string>
 
+#include "reader/reader.h"
 #include "render/text_style_tables.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

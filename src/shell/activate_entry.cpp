@@ -1,7 +1,7 @@
 // ActivateEntry: following the selected entry of a menu page or a list.
+#include "reader/reader.h"
 #include "render/text_styles.h"
 #include "shell/history.h"
-#include "shell/reader.h"
 #include "shell/selection.h"
 #include "shell/style_choices.h"
 

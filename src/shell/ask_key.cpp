@@ -1,9 +1,9 @@
 // AskKey: the question bar across the top of the screen.
 #include "pictures/palettes.h"
+#include "reader/reader.h"
 #include "render/text_box.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "book/settings_file.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -5,8 +5,8 @@
 
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 #include "shell/text_screen.h"
 #include "tools/notes_names.h"
 

@@ -1,7 +1,7 @@
 // ExitHandler and HexWord.
 #include "shell/exit_handler.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 #include "shell/text_screen.h"
 
 namespace lector {

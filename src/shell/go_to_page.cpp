@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
@@ -11,7 +12,6 @@
 #include "shell/keyboard.h"
 #include "shell/page_steps.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

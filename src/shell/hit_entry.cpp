@@ -1,6 +1,6 @@
 // HitEntry: which entry of the link table lies under the pointer. The entries are recorded in
 // reading order: rows for a list, and for a grid the first column before the second.
-#include "shell/reader.h"
+#include "reader/reader.h"
 #include "shell/selection.h"
 
 namespace lector {

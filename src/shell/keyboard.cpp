@@ -1,8 +1,8 @@
 // ReadKeyRaw, ReadKeyFlushed, FlushKeys, the key peeks, the wait pass and AskKey.
 #include "shell/keyboard.h"
 
+#include "reader/reader.h"
 #include "shell/end_of_run.h"
-#include "shell/reader.h"
 
 namespace lector {
 

@@ -2,7 +2,7 @@
 // are visited left lines 1..10, left 11..20, right 1..10, right 11..20, then the next page.
 #include "shell/page_steps.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 #include "shell/selection.h"
 
 namespace lector {

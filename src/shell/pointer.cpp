@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "reader/reader.h"
 #include "shell/keyboard.h"
 #include "shell/pointer_shapes.h"
-#include "shell/reader.h"
 
 namespace lector {
 

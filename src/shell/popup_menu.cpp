@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/console/console.h"
+#include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_line.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "shell/selection.h"
 
 namespace lector {

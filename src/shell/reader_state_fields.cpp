@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -1,7 +1,7 @@
 // SaveTextScreen, RestoreTextScreen and the return to the start text mode.
 #include "shell/text_screen.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -10,8 +10,8 @@
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
 #include "pictures/title_art.h"
+#include "reader/reader.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "shell/toolbar.h"
 
 namespace lector {

@@ -7,11 +7,11 @@
 
 #include "book/messages.h"
 #include "book/settings_file.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 
 namespace lector {
 

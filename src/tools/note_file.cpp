@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "book/replace_file.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 #include "tools/note_file_layout.h"
 #include "tools/notes_io_error.h"
 

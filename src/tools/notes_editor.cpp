@@ -6,11 +6,11 @@
 
 #include "book/messages.h"
 #include "book/notes_index_file.h"
+#include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_styles.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "tools/note_editing.h"
 #include "tools/note_file.h"
 #include "tools/notes_editor_screen.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
-#include "shell/reader.h"
 #include "tools/notes_free_space.h"
 
 namespace lector {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <limits>
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -2,7 +2,7 @@
 #include "tools/notes_io_error.h"
 
 #include "book/messages.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

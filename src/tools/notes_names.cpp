@@ -1,7 +1,7 @@
 // NotesIndexName and NoteFileName.
 #include "tools/notes_names.h"
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -6,12 +6,12 @@
 
 #include "book/messages.h"
 #include "platform/console/console.h"
+#include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "tools/print_error_texts.h"
 #include "tools/print_fields.h"
 #include "tools/print_pages.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/protected_texts_table.h"
+#include "reader/protected_texts_table.h"
 
 namespace lector {
 

@@ -2,10 +2,10 @@
 #include <cctype>
 
 #include "platform/console/console.h"
+#include "reader/reader.h"
 #include "render/text_box.h"
 #include "shell/keyboard.h"
 #include "shell/pointer.h"
-#include "shell/reader.h"
 #include "shell/selection.h"
 #include "tools/print_fields.h"
 #include "tools/print_pages.h"

@@ -4,8 +4,8 @@
 
 #include "book/messages.h"
 #include "platform/console/console.h"
-#include "shell/halt.h"
-#include "shell/reader.h"
+#include "reader/halt.h"
+#include "reader/reader.h"
 #include "tools/print_pages.h"
 
 namespace lector {

@@ -4,7 +4,7 @@
 
 #include "book/book_directory.h"
 #include "book_writer.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 namespace lector::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "book_writer.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 namespace lector::test {
 namespace {

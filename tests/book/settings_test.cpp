@@ -9,7 +9,7 @@
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
 #include "book_writer.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 namespace lector::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "authoring/authoring_error.h"
 #include "authoring/page_render.h"
 #include "book/book_directory.h"
+#include "reader/reader.h"
 #include "run_lector.h"
-#include "shell/reader.h"
 #include "snapshot_image.h"
 
 namespace lector::e2e {

@@ -13,8 +13,8 @@
 #include "../tools/tools_fixture.h"
 #include "pictures/colour_editor.h"
 #include "pictures/colour_sets.h"
+#include "reader/halt.h"
 #include "render/text_styles.h"
-#include "shell/halt.h"
 #include "shell/keyboard.h"
 
 namespace lector::test {

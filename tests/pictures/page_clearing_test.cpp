@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "pictures/page_screen.h"
+#include "reader/random.h"
 #include "reader_on_screen.h"
-#include "shell/random.h"
 
 namespace lector::test {
 namespace {

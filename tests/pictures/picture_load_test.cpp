@@ -7,7 +7,7 @@
 #include "picture_fixture.h"
 #include "pictures/picture_record.h"
 #include "platform/console/console.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 namespace lector::test {
 namespace {

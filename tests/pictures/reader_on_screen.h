@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pictures/screen_mode.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector::test {
 

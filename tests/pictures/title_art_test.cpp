@@ -6,7 +6,7 @@
 #include "picture_fixture.h"
 #include "pictures/title_art.h"
 #include "platform/console/console.h"
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 namespace lector::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "reader/reader.h"
 #include "render/line_state.h"
 #include "render/text_line.h"
 #include "render_fixture.h"
-#include "shell/reader.h"
 
 namespace lector {
 namespace {

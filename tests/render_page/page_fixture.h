@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "pictures/screen_mode.h"
+#include "reader/reader.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace lector::test {
 

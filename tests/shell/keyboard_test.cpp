@@ -2,7 +2,7 @@
 // the host asks for while the reader waits.
 #include <gtest/gtest.h>
 
-#include "shell/halt.h"
+#include "reader/halt.h"
 #include "shell/keyboard.h"
 #include "shell_fixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "pictures/screen_mode.h"
 #include "platform/machine.h"
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector::test {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "host/png_file.h"
+#include "reader/reader.h"
 #include "render/glyph_set.h"
 #include "render/text_styles.h"
-#include "shell/reader.h"
 
 namespace {
 

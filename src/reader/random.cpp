@@ -1,10 +1,10 @@
 // Randomize and Random on the Reader's engine. Random scales the engine's 32-bit output by n, so
 // a seed gives the same numbers with every standard library.
-#include "shell/random.h"
+#include "reader/random.h"
 
 #include <cstdint>
 
-#include "shell/reader.h"
+#include "reader/reader.h"
 
 namespace lector {
 

@@ -1,7 +1,7 @@
 // RestoreProtectedTexts: the protected texts complemented back from the stored table.
-#include "shell/protected_texts.h"
+#include "reader/protected_texts.h"
 
-#include "shell/protected_texts_table.h"
+#include "reader/protected_texts_table.h"
 
 namespace lector {
 

@@ -1,5 +1,5 @@
 // Halt and run-time errors.
-#include "shell/halt.h"
+#include "reader/halt.h"
 
 #include <utility>
 
