@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,7 +36,20 @@ std::filesystem::path DemoBookDir(const std::string& name) {
 }
 
 bool Has(const std::string& state, const std::string& member) {
-  return state.find(member) != std::string::npos;
+  // A member whose value is a number matches only where the number ends too, so that
+  // "currentPage": 1 is not found in "currentPage": 10; other members may end anywhere.
+  const std::size_t colon = member.rfind(": ");
+  const std::string value = colon == std::string::npos ? "" : member.substr(colon + 2);
+  const bool endsInDigit =
+      !value.empty() && value.find_first_not_of("-0123456789") == std::string::npos;
+  for (std::size_t at = state.find(member); at != std::string::npos;
+       at = state.find(member, at + 1)) {
+    const std::size_t end = at + member.size();
+    if (!endsInDigit || end == state.size() ||
+        !std::isdigit(static_cast<unsigned char>(state[end])))
+      return true;
+  }
+  return false;
 }
 
 std::string Field(const std::string& name, int value) {

@@ -28,6 +28,7 @@ std::filesystem::path FreshDir(const std::string& name);
 std::filesystem::path DemoBookDir(const std::string& name);
 
 // Whether a state file's text holds the member, such as Field("currentPage", 3).
+// A number at the member's end must be the whole number: Field("currentPage", 1) does not match 10.
 bool Has(const std::string& state, const std::string& member);
 std::string Field(const std::string& name, int value);
 
