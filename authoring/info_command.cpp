@@ -132,7 +132,7 @@ void WriteKeyed(std::ostream& out, const Reader& r, std::size_t from, std::size_
 // The page the reader shows first of chapter c: its first page (chapter 1 starts at −2, chapter 0
 // holds no pages and is reached through any page below −2).
 std::int16_t FirstPageOfChapter(const Reader& r, int c) {
-  if (c == 0) return -500;
+  if (c == 0) return kMessagePage;
   if (c < 0 || c > r.directory.chapterCount)
     throw AuthoringError("the book has no chapter " + std::to_string(c));
   return r.directory.chapterFirstPage[static_cast<std::size_t>(c)];

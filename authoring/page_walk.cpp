@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "book/messages.h"
 #include "host/headless/headless_host.h"
 #include "host/host_stop.h"
 #include "platform/machine.h"
@@ -12,8 +13,6 @@
 namespace lector {
 namespace {
 
-// The page of the message area: the reader stands there from loading it until the main loop.
-constexpr int kMessagePage = -500;
 // The sound menu, the title screen and the resume question ask once each; a reader that keeps
 // asking before its first page is stuck.
 constexpr int kMostStartAnswers = 8;

@@ -13,7 +13,6 @@ namespace lector {
 
 namespace {
 
-constexpr std::int16_t kMessagePage = -500;
 constexpr std::uint8_t kReference = 2;
 constexpr std::uint8_t kFullStop = '.';
 constexpr std::uint8_t kAreaEnd = 26;

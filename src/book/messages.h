@@ -13,6 +13,9 @@ struct Reader;
 constexpr std::size_t kMessageAreaSize = 5120;
 constexpr std::size_t kMessageOffsetEntries = 1023;
 constexpr std::size_t kMessageLength = 255;
+// The page the reader stands at while it loads the message area (chapter 0) and until its main
+// loop shows the first page.
+constexpr std::int16_t kMessagePage = -500;
 
 struct MessageArea {
   // Positions 1..5120 of the area are area[0..5119].

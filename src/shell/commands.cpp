@@ -47,12 +47,6 @@ bool GoTo(Reader& reader, std::int16_t& page, int target) {
   return true;
 }
 
-void WaitForRelease(Reader& reader) {
-  if (ReadMouse(reader).buttons == 0) return;
-  while (PollMouse(reader).buttons != 0) {
-  }
-}
-
 bool Backspace(Reader& reader, bool fromToolbar, std::int16_t& page) {
   if (reader.render.focusMode) return StepUp(reader, page);
   if (page <= 1 && page != 0) return false;
@@ -60,7 +54,7 @@ bool Backspace(Reader& reader, bool fromToolbar, std::int16_t& page) {
     --page;
   else
     PopHistory(reader, page);
-  if (fromToolbar) WaitForRelease(reader);
+  if (fromToolbar) WaitForButtonsUp(reader, false);
   return true;
 }
 
@@ -202,7 +196,7 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
         ++page;
       else
         redraw = false;
-      WaitForRelease(reader);
+      WaitForButtonsUp(reader, false);
       return redraw;
     }
     case 'A':
@@ -322,14 +316,14 @@ std::uint8_t Click(Reader& reader, const mouse::MouseState& ms, std::int16_t sta
     if (command == kToolbarExpand) DrawToolbar(reader, kToolbarExpanded);
     if (command == kToolbarCollapse) {
       DrawToolbar(reader, kToolbarCollapsed);
-      WaitForRelease(reader);
+      WaitForButtonsUp(reader, false);
     }
     if (command == kToolbarExpand || command == kToolbarCollapse) return kNoCommand;
     return static_cast<std::uint8_t>(command);
   }
   if (ms.y > s.maxY - 2 * s.barHeight && ms.y < s.maxY - s.barHeight && ms.x > s.maxX - 20 &&
       page == kHistoryPage && st.historyDepth > 1) {
-    WaitForRelease(reader);
+    WaitForButtonsUp(reader, false);
     PopHistory(reader, page);
     ShowPage(reader, page);
     return kNoCommand;

@@ -102,9 +102,9 @@ mouse::MouseState ReadMouse(Reader& reader) {
   return {p.buttons, p.x, p.y};
 }
 
-void WaitForButtonsUp(Reader& reader) {
+void WaitForButtonsUp(Reader& reader, bool aKeyEnds) {
   if (ReadMouse(reader).buttons == 0) return;
-  while (!console::KeyPressed(reader.machine) && PollMouse(reader).buttons != 0) {
+  while (!(aKeyEnds && console::KeyPressed(reader.machine)) && PollMouse(reader).buttons != 0) {
   }
 }
 

@@ -20,9 +20,9 @@ mouse::MouseState PollMouse(Reader& reader);
 // Reads the buttons and the position (driver function 3) and moves the pointer there; without a
 // mouse, reports no buttons. A look, as a key check is, and no wait.
 mouse::MouseState ReadMouse(Reader& reader);
-// Waits until a key is waiting or no button is down, so that a button still held from a click
-// is let go; with the buttons already up it returns at once and is no wait.
-void WaitForButtonsUp(Reader& reader);
+// Waits until no button is down (or, when `aKeyEnds`, a key is waiting), so that a button still
+// held from a click is let go; with the buttons already up it returns at once and is no wait.
+void WaitForButtonsUp(Reader& reader, bool aKeyEnds = true);
 
 // Keeps the position 8 pixels from the left and right edges and 10 from the top.
 void ClampPointer(Reader& reader);
