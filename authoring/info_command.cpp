@@ -176,7 +176,7 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
   machine.dos.bookDirectory = o.book;
   Reader r(machine);
   r.state.programDirectory = "C:\\";
-  r.askKey = [](Reader&, std::string_view) -> std::uint8_t { return 'N'; };
+  r.hooks.askKey = [](Reader&, std::string_view) -> std::uint8_t { return 'N'; };
   LoadBookDirectory(r);
   LoadMessageArea(r);
   if (o.page) {

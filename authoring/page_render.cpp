@@ -5,6 +5,7 @@
 #include "authoring/authoring_error.h"
 #include "authoring/page_walk.h"
 #include "book/book_directory.h"
+#include "book/chapter.h"
 #include "host/host_stop.h"
 #include "host/png_file.h"
 #include "host/run.h"

@@ -32,8 +32,8 @@ std::string CannotOpenReport(const Reader& reader, std::string_view dosName) {
 
 bool RetryWanted(Reader& reader, RetryQuestion which) {
   // Without a question bar nobody can answer: that declines.
-  if (!reader.askKey) return false;
-  const std::uint8_t answer = reader.askKey(reader, RetryQuestionText(reader, which));
+  if (!reader.hooks.askKey) return false;
+  const std::uint8_t answer = reader.hooks.askKey(reader, RetryQuestionText(reader, which));
   return answer == 'S' || answer == 's';
 }
 

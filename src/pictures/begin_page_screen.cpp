@@ -1,16 +1,10 @@
 // BeginPageScreen: the page's screen in the configured mode, then cleared.
 #include "pictures/page_screen.h"
 #include "pictures/screen_mode.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 
 namespace lector {
-namespace {
-
-void ResetPointer(Reader& reader) {
-  if (reader.pageScreen.resetPointer) reader.pageScreen.resetPointer(reader);
-}
-
-}  // namespace
 
 void BeginPageScreen(Reader& reader, int colour) {
   graph::Graph& g = reader.machine.graph;
@@ -18,7 +12,7 @@ void BeginPageScreen(Reader& reader, int colour) {
   // A VGA left in another mode is switched back; the toolbar and the pointer then start over.
   if (reader.state.graphDriver == graph::VGA && graph::GetGraphMode(g) != mode) {
     SetScreenMode(reader, mode);
-    if (reader.pageScreen.markToolbarForRedraw) reader.pageScreen.markToolbarForRedraw(reader);
+    reader.hooks.markToolbarNotDrawn(reader);
     ResetPointer(reader);
   }
   if (!reader.pageScreen.screenPrepared) {

@@ -9,13 +9,13 @@
 #include "book/messages.h"
 #include "pictures/colour_editor_commands.h"
 #include "pictures/colour_editor_hot_spots.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/saved_drawing.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 
 namespace lector {
 namespace {

@@ -11,11 +11,11 @@
 #include "pictures/colour_editor_texts.h"
 #include "pictures/colour_presets.h"
 #include "pictures/colour_sets.h"
+#include "reader/keyboard.h"
 #include "reader/random.h"
 #include "reader/reader.h"
 #include "render/markup_codes.h"
 #include "render/text_box.h"
-#include "shell/keyboard.h"
 
 namespace lector {
 namespace {
@@ -96,8 +96,8 @@ std::string ErrorText(const Reader& reader, int message) {
 }
 
 void Save(Reader& reader, const ColourEditorState& editor) {
-  if (SaveColourSettings(reader, editor.pageTextStyle) != 0 && reader.askKey)
-    reader.askKey(reader, ErrorText(reader, kMessageSaveFailed));
+  if (SaveColourSettings(reader, editor.pageTextStyle) != 0 && reader.hooks.askKey)
+    reader.hooks.askKey(reader, ErrorText(reader, kMessageSaveFailed));
 }
 
 // A failed load is told on the title strip, cleared first so that the title does not run

@@ -3,6 +3,7 @@
 #include "book/chapter.h"
 #include "pictures/page_figures.h"
 #include "platform/console/console.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
@@ -10,8 +11,6 @@
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
-#include "shell/toolbar.h"
 
 namespace lector {
 namespace {
@@ -128,7 +127,7 @@ void ShowPictureBox(Reader& reader, const PictureBoxCall& call) {
     box.w = reader.text.anchorX;
     box.h = reader.text.anchorY;
   }
-  MarkToolbarNotDrawn(reader);
+  reader.hooks.markToolbarNotDrawn(reader);
   box.x = centreX - box.w / 2;
   box.y = s.centreY - box.h / 2 - (call.letter == 'f' ? ScaleY(reader, 6) : 0);
   if (call.letter == 'i' && reader.render.focusMode && reader.render.twoColumnPage)

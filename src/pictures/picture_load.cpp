@@ -6,11 +6,11 @@
 #include "pictures/picture_decoding.h"
 #include "pictures/picture_record.h"
 #include "reader/halt.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
 #include "render/saved_drawing.h"
-#include "shell/pointer.h"
 
 namespace lector {
 namespace {

@@ -10,8 +10,8 @@
 #include "pictures/picture_decoding.h"
 #include "platform/console/console.h"
 #include "reader/halt.h"
+#include "reader/keyboard.h"
 #include "reader/reader.h"
-#include "shell/keyboard.h"
 
 namespace lector {
 namespace {

@@ -1,18 +1,22 @@
 // The reader's whole state for one run, on the machine it runs on. Every operation of the reader
 // takes the `Reader` first; tests build one on a headless machine and a small book.
+//
+// The layers, each including only those below it: the stand-in PC (platform/); the module engine
+// (music/); this context with the services every subsystem shares (reader/: the state structs,
+// Halt, random, the protected texts, the keyboard and the pointer); the book; the renderer and
+// the pictures, beside each other; the tools; the shell. A subsystem below the shell calls it
+// only through the `ShellHooks` the shell installs here, never by name.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <random>
-#include <string_view>
 
-#include "book/book_directory.h"
-#include "book/chapter.h"
-#include "book/messages.h"
-#include "music/music_control.h"
-#include "pictures/colour_sets.h"
 #include "platform/machine.h"
+#include "reader/book_directory_state.h"
+#include "reader/chapter_state.h"
+#include "reader/colour_set_state.h"
+#include "reader/message_state.h"
+#include "reader/music_state.h"
+#include "reader/notes_index_state.h"
 #include "reader/page_screen_state.h"
 #include "reader/picture_state.h"
 #include "reader/pointer_state.h"
@@ -20,16 +24,11 @@
 #include "reader/reader_state.h"
 #include "reader/render_state.h"
 #include "reader/search_state.h"
+#include "reader/shell_hooks.h"
 #include "reader/shell_state.h"
 #include "reader/text_style_state.h"
-#include "tools/notes_index.h"
 
 namespace lector {
-
-struct Reader;
-
-// The question bar: shows the text (code page 437) and returns the key answered.
-using AskKeyFunction = std::function<std::uint8_t(Reader&, std::string_view)>;
 
 struct Reader {
   explicit Reader(Machine& m) : machine(m) {}
@@ -55,8 +54,8 @@ struct Reader {
   dos::File bookFile;  // opened by OpenBookFile
   music::MusicControl music;
   ProtectedTexts protectedTexts = RestoreProtectedTexts();
-  std::mt19937 random;    // Pascal's Random: Randomize seeds it from the clock, tests with seed(n)
-  AskKeyFunction askKey;  // the shell installs its AskKey
+  std::mt19937 random;  // Pascal's Random: Randomize seeds it from the clock, tests with seed(n)
+  ShellHooks hooks;     // the shell installs its own
 };
 
 }  // namespace lector

@@ -4,11 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace lector {
-
-struct Reader;
 
 constexpr int kLinkTableSize = 45;
 
@@ -31,10 +28,6 @@ struct RenderState {
   bool focusMode = false;  // the enlarged view is on
   std::int16_t focusColumn = 1, focusLine = 1;
   bool pageInterrupted = false;
-
-  // Installed by the toolbar code: draws the toolbar strip (argument 1: collapsed) when the
-  // title strip of a page is drawn. Without it the strip has no toolbar.
-  std::function<void(Reader&, int)> drawToolbar;
 
   // `MenuSelection`[1..20]: the entry last chosen in each menu mode; all start at 1.
   std::array<std::int16_t, 21> menuSelection = [] {

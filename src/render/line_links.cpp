@@ -2,11 +2,11 @@
 // entry and the start of a selection.
 #include <algorithm>
 
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/line_state.h"
 #include "render/markup_codes.h"
 #include "render/text_line.h"
-#include "shell/pointer.h"
 
 namespace lector {
 namespace {

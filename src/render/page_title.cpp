@@ -69,7 +69,7 @@ void DrawPageTitle(Reader& reader, std::string_view title) {
       boxes.Box(GetMessage(reader, 24), 0, 80);
     }
     boxes.Box(CentreInField(ordinary ? title : GetMessage(reader, 31)), boxes.Next(), right);
-    if (reader.render.drawToolbar) reader.render.drawToolbar(reader, 1);
+    reader.hooks.drawToolbar(reader, 1);
   }
 
   graph::SetColor(g, reader.colours.inkColour);

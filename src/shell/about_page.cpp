@@ -1,11 +1,11 @@
 // ShowAboutPage.
 #include "shell/about_page.h"
 
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/text_styles.h"
 #include "shell/draw_page.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

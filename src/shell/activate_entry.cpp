@@ -1,9 +1,9 @@
 // ActivateEntry: following the selected entry of a menu page or a list.
 #include "reader/reader.h"
+#include "render/style_choices.h"
 #include "render/text_styles.h"
 #include "shell/history.h"
 #include "shell/selection.h"
-#include "shell/style_choices.h"
 
 namespace lector {
 

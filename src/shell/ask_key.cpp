@@ -1,9 +1,11 @@
 // AskKey: the question bar across the top of the screen.
+#include "shell/ask_key.h"
+
 #include "pictures/palettes.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/text_box.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

@@ -1,9 +1,9 @@
 // ShowDosScreen.
 #include "shell/dos_screen.h"
 
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 #include "shell/text_screen.h"
 #include "shell/toolbar.h"
 

@@ -9,12 +9,12 @@
 #include "pictures/page_figures.h"
 #include "pictures/page_screen.h"
 #include "pictures/palettes.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/page_renderer.h"
 #include "render/page_title.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

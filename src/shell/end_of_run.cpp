@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
 #include "reader/halt.h"

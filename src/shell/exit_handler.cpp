@@ -1,6 +1,7 @@
 // ExitHandler and HexWord.
 #include "shell/exit_handler.h"
 
+#include "book/messages.h"
 #include "reader/reader.h"
 #include "shell/text_screen.h"
 

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "book/messages.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
 #include "shell/page_steps.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

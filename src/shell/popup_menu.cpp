@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "book/messages.h"
 #include "platform/console/console.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_line.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 #include "shell/selection.h"
 
 namespace lector {

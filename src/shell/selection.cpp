@@ -3,9 +3,9 @@
 // on the old entry removes it before it is drawn on the new one.
 #include "shell/selection.h"
 
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/text_line.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

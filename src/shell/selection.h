@@ -1,5 +1,4 @@
-// Moving and activating the selection of a menu page or a list, the popup lists of a grid, and
-// the hit test of the pointer over the page's entries.
+// Moving and activating the selection of a menu page or a list, and the popup lists of a grid.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +32,4 @@ void PopupMenu(Reader& reader, int i);
 // Shows chapter messages first..last (counted after `messageCount`) in a box in the middle of
 // the screen, waits for a key or a click, drops the keys and puts the screen back as it was.
 void PopupList(Reader& reader, int first, int last);
-// The entry under (x, y), left in `LinkTableNext`; true when the pointer is on it. grid: the
-// entries form columns (menu mode 8), else rows.
-bool HitEntry(Reader& reader, bool grid, int x, int y);
-
 }  // namespace lector

@@ -8,26 +8,28 @@
 #include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
-#include "music/music_control.h"
-#include "music/sound_menu.h"
 #include "pictures/screen_mode.h"
 #include "platform/cp437.h"
 #include "reader/halt.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/random.h"
 #include "reader/reader.h"
 #include "render/text_styles.h"
+#include "shell/ask_key.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
 #include "shell/draw_page.h"
 #include "shell/end_of_run.h"
 #include "shell/exit_handler.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
+#include "shell/music_control.h"
 #include "shell/reader_state_fields.h"
+#include "shell/sound_menu.h"
 #include "shell/text_screen.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
 #include "tools/bookmark.h"
+#include "tools/notes_index.h"
 #include "tools/notes_marker.h"
 #include "tools/notes_names.h"
 
@@ -171,10 +173,10 @@ int RunReader(Machine& m) {
     return kDosVersionExit;
   }
   Reader reader(m);
-  reader.askKey = [](Reader& r, std::string_view text) { return AskKey(r, text); };
-  reader.pageScreen.markToolbarForRedraw = MarkToolbarNotDrawn;
-  reader.pageScreen.resetPointer = ResetPointer;
-  reader.render.drawToolbar = DrawToolbar;
+  reader.hooks.askKey = [](Reader& r, std::string_view text) { return AskKey(r, text); };
+  reader.hooks.drawToolbar = DrawToolbar;
+  reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
+  reader.hooks.endWithoutFarewell = EndWithoutFarewell;
   const ReaderStateFieldsInstalled fields(reader);
   const music::MusicStoppedAtEnd music{m, reader.music.player};
   int code = 0;

@@ -6,12 +6,12 @@
 
 #include "book/chapter.h"
 #include "book/messages.h"
-#include "music/music_control.h"
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
 #include "pictures/title_art.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
-#include "shell/pointer.h"
+#include "shell/music_control.h"
 #include "shell/toolbar.h"
 
 namespace lector {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/text_box.h"
-#include "shell/pointer.h"
 #include "shell/toolbar_commands.h"
 
 namespace lector {

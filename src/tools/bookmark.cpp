@@ -7,11 +7,11 @@
 
 #include "book/messages.h"
 #include "book/settings_file.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
 
 namespace lector {
 
@@ -97,7 +97,7 @@ std::int16_t AskResume(Reader& reader) {
   if (!IsBookPage(reader, stored)) return -1;
   reader.state.bookmarkPage = stored;
   const std::uint8_t key =
-      reader.askKey ? reader.askKey(reader, GetMessage(reader, kMessageResume)) : 0;
+      reader.hooks.askKey ? reader.hooks.askKey(reader, GetMessage(reader, kMessageResume)) : 0;
   return key == 'S' || key == 's' ? stored : std::int16_t{-1};
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
-#include "shell/pointer.h"
 #include "tools/find_text.h"
 
 namespace lector {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
 #include "tools/lists.h"
 
 namespace lector {

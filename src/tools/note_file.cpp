@@ -7,6 +7,7 @@
 #include "book/replace_file.h"
 #include "reader/reader.h"
 #include "tools/note_file_layout.h"
+#include "tools/notes_index.h"
 #include "tools/notes_io_error.h"
 
 namespace lector {

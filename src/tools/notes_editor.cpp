@@ -6,15 +6,16 @@
 
 #include "book/messages.h"
 #include "book/notes_index_file.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 #include "tools/note_editing.h"
 #include "tools/note_file.h"
 #include "tools/notes_editor_screen.h"
 #include "tools/notes_free_space.h"
+#include "tools/notes_index.h"
 #include "tools/notes_io_error.h"
 #include "tools/notes_names.h"
 
@@ -40,8 +41,8 @@ std::int32_t CheckFreeSpace(Reader& reader) {
   const std::int32_t free = NotesFreeSpace(reader);
   if (free < kLowSpace) {
     Tone(reader, kLowSpaceHz, kLowSpaceMs);
-    reader.askKey(reader, std::string(1, kYellow) + GetMessage(reader, kMessageLowSpace) +
-                              std::string(1, kInkColour));
+    reader.hooks.askKey(reader, std::string(1, kYellow) + GetMessage(reader, kMessageLowSpace) +
+                                    std::string(1, kInkColour));
   }
   return free;
 }

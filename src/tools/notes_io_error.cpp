@@ -40,7 +40,7 @@ std::string IoErrorText(Reader& reader, int error) {
 }
 
 int ReportIoError(Reader& reader, int error) {
-  if (error != 0) reader.askKey(reader, IoErrorText(reader, error));
+  if (error != 0) reader.hooks.askKey(reader, IoErrorText(reader, error));
   return error;
 }
 

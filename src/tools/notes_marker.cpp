@@ -1,12 +1,12 @@
 // DrawNotesMarker.
 #include "tools/notes_marker.h"
 
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/saved_drawing.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
 
 namespace lector {
 

@@ -6,12 +6,12 @@
 
 #include "book/messages.h"
 #include "platform/console/console.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_box.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
 #include "tools/print_error_texts.h"
 #include "tools/print_fields.h"
 #include "tools/print_pages.h"
@@ -148,7 +148,7 @@ void ReportOpenFailure(Reader& reader, bool printer) {
   } else {
     text += Uncomplemented(kPrintErrorFile) + ".  " + GetMessage(reader, kMessageKeyToGoOn);
   }
-  reader.askKey(reader, text);
+  reader.hooks.askKey(reader, text);
 }
 
 // The pages one after another; Esc read between two pages stops the run.

@@ -2,11 +2,11 @@
 #include <cctype>
 
 #include "platform/console/console.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
+#include "render/hit_entry.h"
 #include "render/text_box.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
-#include "shell/selection.h"
 #include "tools/print_fields.h"
 #include "tools/print_pages.h"
 

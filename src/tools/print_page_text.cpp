@@ -2,6 +2,8 @@
 // operands of the codes.
 #include <algorithm>
 
+#include "book/book_directory.h"
+#include "book/chapter.h"
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "reader/halt.h"

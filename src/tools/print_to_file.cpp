@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
-#include "shell/pointer.h"
 #include "tools/print_pages.h"
 
 namespace lector {

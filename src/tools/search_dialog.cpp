@@ -1,11 +1,11 @@
 // ReadSearchText: the search prompt and its entry field, with the typing rules of the field. The
 // prompt stays on the screen until the caller draws the page again.
 #include "book/messages.h"
+#include "reader/keyboard.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
-#include "shell/keyboard.h"
 #include "tools/find_text.h"
 
 namespace lector {

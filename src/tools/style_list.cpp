@@ -3,14 +3,13 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
+#include "render/style_choices.h"
 #include "render/text_box.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
-#include "shell/pointer.h"
-#include "shell/style_choices.h"
-#include "shell/toolbar.h"
 #include "tools/lists.h"
 
 namespace lector {
@@ -64,7 +63,7 @@ void ShowStyleList(Reader& reader) {
     r.links.target[static_cast<std::size_t>(i)] =
         static_cast<std::int16_t>(reader.directory.lastPage + i);
 
-  MarkToolbarNotDrawn(reader);
+  reader.hooks.markToolbarNotDrawn(reader);
   SelectTextStyle(reader, style);
   graph::SetColor(g, colour);
   ShowPointer(reader);

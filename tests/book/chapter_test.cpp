@@ -50,7 +50,7 @@ struct ChapterTest : ::testing::Test {
 
   void Open(const TestBook& b) {
     WriteBook(dir.path, b);
-    reader.askKey = [this](Reader&, std::string_view q) {
+    reader.hooks.askKey = [this](Reader&, std::string_view q) {
       questions.emplace_back(q);
       return static_cast<std::uint8_t>(answer);
     };
@@ -156,7 +156,7 @@ TEST_F(ChapterTest, RetryQuestionOfAChapterFile) {
   Open(TwoChapters());
   const Bytes book = ReadFile(dir.path / "15.cpz");
   std::filesystem::remove(dir.path / "15.cpz");
-  reader.askKey = [&](Reader&, std::string_view q) -> std::uint8_t {
+  reader.hooks.askKey = [&](Reader&, std::string_view q) -> std::uint8_t {
     questions.emplace_back(q);
     if (questions.size() == 1) return 'x';
     WriteFile(dir.path / "15.cpz", book);
@@ -186,7 +186,7 @@ TEST_F(ChapterTest, RetryQuestionOfTheBookFile) {
   } catch (const HaltRequest& h) {
     EXPECT_EQ(h.exitCode, 10);
   }
-  reader.askKey = [&](Reader&, std::string_view q) -> std::uint8_t {
+  reader.hooks.askKey = [&](Reader&, std::string_view q) -> std::uint8_t {
     questions.emplace_back(q);
     WriteFile(dir.path / "15.cpz", book);
     return 'S';

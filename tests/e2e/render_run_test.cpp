@@ -13,6 +13,7 @@
 #include "authoring/authoring_error.h"
 #include "authoring/page_render.h"
 #include "book/book_directory.h"
+#include "book/chapter.h"
 #include "reader/reader.h"
 #include "run_lector.h"
 #include "snapshot_image.h"

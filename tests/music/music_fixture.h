@@ -9,8 +9,8 @@
 
 #include "../shell/shell_fixture.h"
 #include "module_builder.h"
-#include "music/music_control.h"
 #include "music/sound_output.h"
+#include "shell/music_control.h"
 
 namespace lector::music {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "music/sound_menu.h"
 #include "music_fixture.h"
 #include "render/page_geometry.h"
 #include "shell/commands.h"
+#include "shell/sound_menu.h"
 
 namespace lector::music {
 namespace {

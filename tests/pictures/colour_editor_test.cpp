@@ -14,8 +14,8 @@
 #include "pictures/colour_editor.h"
 #include "pictures/colour_sets.h"
 #include "reader/halt.h"
+#include "reader/keyboard.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
 
 namespace lector::test {
 namespace {
@@ -67,7 +67,7 @@ struct EditorTest : testing::Test {
                     {48, "Papel"},
                     {49, "\x0eI\x11"},
                     {79, "AJUSTES.DAT"}});
-    reader.askKey = [this](Reader&, std::string_view text) {
+    reader.hooks.askKey = [this](Reader&, std::string_view text) {
       asked = text;
       return std::uint8_t{13};
     };

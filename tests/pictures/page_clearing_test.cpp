@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pictures/page_screen.h"
+#include "reader/pointer.h"
 #include "reader/random.h"
 #include "reader_on_screen.h"
 
@@ -368,20 +369,31 @@ TEST(ShrinkFillTest, TakesATargetOutsideAtTheNearestPointInside) {
 class BeginPageScreenTest : public testing::Test {
  protected:
   BeginPageScreenTest() {
-    on.reader.pageScreen.markToolbarForRedraw = [this](Reader&) { ++toolbarMarks; };
-    on.reader.pageScreen.resetPointer = [this](Reader&) { ++pointerResets; };
+    on.reader.hooks.markToolbarNotDrawn = [this](Reader&) { ++toolbarMarks; };
+    StartPointer(on.reader);
+    MovePointerAway();
   }
   int PagePixel() const { return on.machine.graph.pixels[100 * 640 + 5]; }
+  // A reset puts the pointer at the bottom centre; moving it away again shows the next one.
+  void MovePointerAway() {
+    mouse::SetMousePosition(on.machine.mouse, 1, 1);
+    ReadMouse(on.reader);
+  }
+  bool PointerWasReset() {
+    const bool reset = on.reader.pointer.x == on.reader.screen.centreX;
+    MovePointerAway();
+    return reset;
+  }
 
   ReaderOnScreen on{kVga350};
-  int toolbarMarks = 0, pointerResets = 0;
+  int toolbarMarks = 0;
 };
 
 TEST_F(BeginPageScreenTest, SetsTheModeOnlyUntilTheScreenIsPrepared) {
   const int sets = on.g().modeSets;
   BeginPageScreen(on.reader, 5);
   EXPECT_EQ(on.g().modeSets, sets + 1);
-  EXPECT_EQ(pointerResets, 1);
+  EXPECT_TRUE(PointerWasReset());
   EXPECT_EQ(toolbarMarks, 0);
   EXPECT_TRUE(on.reader.pageScreen.screenPrepared);
   EXPECT_EQ(PagePixel(), 5);
@@ -390,7 +402,7 @@ TEST_F(BeginPageScreenTest, SetsTheModeOnlyUntilTheScreenIsPrepared) {
 
   BeginPageScreen(on.reader, 2);
   EXPECT_EQ(on.g().modeSets, sets + 1);
-  EXPECT_EQ(pointerResets, 1);
+  EXPECT_FALSE(PointerWasReset());
   EXPECT_EQ(PagePixel(), 2);
 }
 
@@ -401,7 +413,7 @@ TEST_F(BeginPageScreenTest, AVgaInAnotherModeReturnsToTheConfiguredOne) {
   EXPECT_EQ(graph::GetGraphMode(on.g()), graph::VGAMed);
   EXPECT_EQ(on.reader.screen.maxY, 349);
   EXPECT_EQ(toolbarMarks, 1);
-  EXPECT_EQ(pointerResets, 1);
+  EXPECT_TRUE(PointerWasReset());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pictures/picture_box.h"
 #include "platform/console/console.h"
 #include "render/text_styles.h"
+#include "shell/toolbar.h"
 
 namespace lector::test {
 namespace {
@@ -18,6 +19,7 @@ struct BoxBook : PictureBook {
     SetMessages({{41, ".cpz"}, {129, "D2"}, {130, "MUS"}, {133, "MU3"}});
     reader.directory.bookCode = "15";
     reader.shell.toolbarDrawnState = 91;
+    reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
   }
 
   void SetMessages(const std::map<int, std::string>& texts) {

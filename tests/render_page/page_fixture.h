@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "book/chapter.h"
 #include "pictures/screen_mode.h"
 #include "reader/reader.h"
 #include "render/text_styles.h"

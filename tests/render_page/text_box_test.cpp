@@ -113,7 +113,7 @@ TEST(DrawPageTitle, BookmarkedPageShowsTheStarBetweenNumberAndTitle) {
 TEST(DrawPageTitle, SmallScreenUsesStyleThirteenAndSpecialPagesHaveTheirBoxes) {
   PageReader p(graph::Adapter::cga);
   int toolbarCalls = 0;
-  p.reader.render.drawToolbar = [&](Reader&, int collapsed) {
+  p.reader.hooks.drawToolbar = [&](Reader&, int collapsed) {
     EXPECT_EQ(collapsed, 1);
     ++toolbarCalls;
   };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reader/halt.h"
-#include "shell/keyboard.h"
+#include "reader/keyboard.h"
 #include "shell_fixture.h"
 
 namespace lector::test {

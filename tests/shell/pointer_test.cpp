@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/pointer.h"
-#include "shell/pointer_shapes.h"
+#include "reader/pointer.h"
+#include "reader/pointer_shapes.h"
 #include "shell_fixture.h"
 
 namespace lector::test {

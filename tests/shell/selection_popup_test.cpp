@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "book/chapter.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "shell/selection.h"
 #include "shell_fixture.h"
 

@@ -3,6 +3,7 @@
 // text style.
 #include <gtest/gtest.h>
 
+#include "render/hit_entry.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
 #include "shell/commands.h"

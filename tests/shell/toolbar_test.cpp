@@ -6,7 +6,7 @@
 
 #include "book/chapter.h"
 #include "book/messages.h"
-#include "shell/pointer.h"
+#include "reader/pointer.h"
 #include "shell/toolbar.h"
 #include "shell_fixture.h"
 

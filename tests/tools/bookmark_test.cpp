@@ -130,7 +130,7 @@ TEST(BookmarkTest, TheResumeQuestionOffersOnlyAStoredPageOfTheBook) {
           << static_cast<char>(w & 0xFF) << static_cast<char>(w >> 8);
     }
     std::vector<std::string> asked;
-    on.reader.askKey = [&](Reader&, std::string_view q) {
+    on.reader.hooks.askKey = [&](Reader&, std::string_view q) {
       asked.emplace_back(q);
       return c.answer;
     };

@@ -6,6 +6,7 @@
 
 #include "render/text_styles.h"
 #include "shell/selection.h"
+#include "shell/toolbar.h"
 #include "tools/lists.h"
 #include "tools_fixture.h"
 
@@ -18,6 +19,7 @@ struct ListReader : ToolsReader {
   explicit ListReader(graph::Adapter adapter,
                       const std::string& sample = kLink + "-1As\xa1 se " + "leer\xa0n\x11")
       : ToolsReader(adapter) {
+    reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
     SetMessages({{40, kLink + "3 Primero"},
                  {41, kLink + "12 Segundo y m\xa0s largo"},
                  {42, kLink + "7 Tercero"},

@@ -28,7 +28,7 @@ struct EditorReader : ToolsReader {
     reader.directory.bookCode = "15";
     reader.state.notesDirectory = "C:\\";
     SetMessages({{5, "Error de archivo"}, {122, "F5 guarda"}, {123, "Libre en"}, {128, "Poco"}});
-    reader.askKey = [this](Reader&, std::string_view q) {
+    reader.hooks.askKey = [this](Reader&, std::string_view q) {
       asked.emplace_back(q);
       return std::uint8_t{13};
     };

@@ -91,7 +91,7 @@ struct NotesFileTest : testing::Test {
                     {8, " (pulse una tecla)"},
                     {15, ". Causa"},
                     {124, "disco protegido"}});
-    reader.askKey = [this](Reader&, std::string_view q) {
+    reader.hooks.askKey = [this](Reader&, std::string_view q) {
       asked.emplace_back(q);
       return std::uint8_t{13};
     };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.h"
+#include "book/chapter.h"
 #include "tools/print_dialog.h"
 #include "tools/print_pages.h"
 #include "tools_fixture.h"
@@ -50,7 +51,7 @@ struct PrintTest : testing::Test, test::ToolsReader {
     machine.host = &host;
     machine.dos.printerSink = folder / "out.prn";
     SetMessages({{7, "<msg>"}, {20, "Pulse"}, {25, "P "}, {87, "PRN"}});
-    reader.askKey = [this](Reader&, std::string_view text) {
+    reader.hooks.askKey = [this](Reader&, std::string_view text) {
       questions.emplace_back(text);
       return std::uint8_t{' '};
     };

@@ -9,7 +9,7 @@
 
 #include "../render_page/page_fixture.h"
 #include "book/messages.h"
-#include "shell/pointer.h"
+#include "reader/pointer.h"
 
 namespace lector::test {
 

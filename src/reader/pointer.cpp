@@ -1,12 +1,12 @@
 // The pointer: its drawing over a saved background, the polls of the wait loops, hiding and
 // showing around the drawing routines, and the driver reset.
-#include "shell/pointer.h"
+#include "reader/pointer.h"
 
 #include <algorithm>
 
+#include "reader/keyboard.h"
+#include "reader/pointer_shapes.h"
 #include "reader/reader.h"
-#include "shell/keyboard.h"
-#include "shell/pointer_shapes.h"
 
 namespace lector {
 

@@ -1,7 +1,10 @@
 // HitEntry: which entry of the link table lies under the pointer. The entries are recorded in
 // reading order: rows for a list, and for a grid the first column before the second.
+#include "render/hit_entry.h"
+
+#include <algorithm>
+
 #include "reader/reader.h"
-#include "shell/selection.h"
 
 namespace lector {
 

@@ -1,17 +1,18 @@
 // SoundMenu: the menu's key loop, the bounds of the rate typed and the choice of the device.
-#include "music/sound_menu.h"
+#include "shell/sound_menu.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "music/sound_menu_screen.h"
 #include "music/sound_output.h"
+#include "reader/keyboard.h"
+#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_styles.h"
-#include "shell/keyboard.h"
-#include "shell/pointer.h"
+#include "shell/music_control.h"
+#include "shell/sound_menu_screen.h"
 #include "shell/toolbar.h"
 
 namespace lector::music {

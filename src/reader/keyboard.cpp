@@ -1,13 +1,12 @@
-// ReadKeyRaw, ReadKeyFlushed, FlushKeys, the key peeks, the wait pass and AskKey.
-#include "shell/keyboard.h"
+// ReadKeyRaw, ReadKeyFlushed, FlushKeys, the key peeks and the wait pass.
+#include "reader/keyboard.h"
 
 #include "reader/reader.h"
-#include "shell/end_of_run.h"
 
 namespace lector {
 
 void WaitPass(Reader& reader) {
-  if (reader.machine.endRequested) EndWithoutFarewell(reader);
+  if (reader.machine.endRequested) reader.hooks.endWithoutFarewell(reader);
   IdlePoint(reader.machine, IdleKind::input);
 }
 

@@ -1,15 +1,11 @@
-// The reader's control of the title music: the device and rate chosen, the module playing, and
-// the two calls the rest of the reader makes, StartMusic and FadeOutMusic.
+// The state of the title music: the player of the module engine, the device and rate chosen, and
+// the module playing.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "music/module_player.h"
-
-namespace lector {
-struct Reader;
-}
 
 namespace lector::music {
 
@@ -25,11 +21,5 @@ constexpr int kTitleModuleMessage = 130;
 constexpr int kLastModuleMessage = 133;
 // The longest module name a message may give: the player's name buffer holds 52 characters.
 constexpr std::size_t kModuleNameLength = 52;
-
-// Starts the module that the message names, through the chosen device at the chosen rate. A name
-// longer than kModuleNameLength, or one with a folder or a drive, plays nothing.
-void StartMusic(Reader& reader, int message);
-// Fades the music out in sixteen steps (20 ms apart with the pause) and stops it.
-void FadeOutMusic(Reader& reader, bool withPause);
 
 }  // namespace lector::music

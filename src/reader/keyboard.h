@@ -1,10 +1,9 @@
-// The reader's keyboard operations on the DOS and BIOS keyboard services, and the question bar.
+// The reader's keyboard operations on the DOS and BIOS keyboard services.
 // Keys are bytes: an extended key gives 0, then its scan code on the next read. Every wait for a
 // key ends the run as the DOS screen's leaving key does when the host asks the program to end.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace lector {
 
@@ -22,7 +21,5 @@ std::uint8_t PeekKeyChar(Reader& reader);
 std::uint8_t PeekKeyScan(Reader& reader);
 // One pass of a wait loop: ends the run when the host asked for it, then passes the idle point.
 void WaitPass(Reader& reader);
-// The question bar across the top of the screen; returns ReadKeyFlushed's answer.
-std::uint8_t AskKey(Reader& reader, std::string_view text);
 
 }  // namespace lector

@@ -1,8 +1,9 @@
 // DrawSoundMenu and DrawRateBox.
-#include "music/sound_menu_screen.h"
+#include "shell/sound_menu_screen.h"
 
 #include <string>
 
+#include "book/messages.h"
 #include "pictures/palettes.h"
 #include "reader/reader.h"
 #include "render/frames.h"

@@ -1,9 +1,10 @@
 // StartMusic and FadeOutMusic: the title music's start with its fallbacks, and its fade.
-#include "music/music_control.h"
+#include "shell/music_control.h"
 
 #include <string>
 
 #include "book/file_names.h"
+#include "book/messages.h"
 #include "reader/reader.h"
 
 namespace lector::music {
