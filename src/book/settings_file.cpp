@@ -16,13 +16,11 @@ namespace lector {
 
 namespace {
 
-constexpr int kMaxLevel = 63;
 constexpr int kMaxColour = 15;
 constexpr int kMaxPointerStyle = 22;
 constexpr int kMaxTextStyle = 15;
 constexpr int kSet3Copies = 20;
 constexpr int kPaperInkCopies = 3;
-constexpr std::int16_t kNoBookmark = -100;
 
 // Calls visit(field, largest value) for each word after the bookmark, in the files' order.
 template <typename ReaderRef, typename Visit>

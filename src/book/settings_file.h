@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "reader/message_numbers.h"
+
 namespace lector {
 
 struct Reader;
 
 constexpr std::size_t kSettingsWords = 147;
-constexpr int kMessageSettingsFile = 79;
 
 // Writes the settings file; a failure leaves the old file and shows nothing.
 void WriteSettings(Reader& reader);

@@ -10,9 +10,6 @@ namespace lector::music {
 
 namespace {
 
-constexpr std::uint16_t kHighestPeriod = 856;
-constexpr std::uint16_t kLowestPeriod = 113;
-
 void TakeSample(ModulePlayer& p, std::size_t ch, std::uint8_t n) {
   ChannelState& c = p.channels[ch];
   const SampleHeader& s = p.module.samples[n];

@@ -11,9 +11,6 @@ namespace lector::music {
 
 namespace {
 
-constexpr int kHighestPeriod = 856;
-constexpr int kLowestPeriod = 113;
-
 // The wave's value at a position 0..63 for the wave form 0 sine, 1 ramp, 2 and 3 square.
 int WaveValue(std::uint8_t form, std::uint8_t position) {
   const std::uint8_t index = position & 31;

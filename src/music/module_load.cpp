@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t kParagraph = 16;
 constexpr std::size_t kSongLengthOffset = 950;
-constexpr std::size_t kOrderTableOffset = 952;
-constexpr std::size_t kOrderEntries = 128;
 constexpr std::size_t kHighestPattern = 63;
 constexpr std::size_t kSampleHeaderOffset = 20;
 constexpr std::size_t kSampleHeaderSize = 30;

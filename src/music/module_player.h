@@ -25,6 +25,8 @@ namespace lector::music {
 constexpr std::size_t kChannels = 4;
 constexpr std::size_t kSamples = 31;
 constexpr std::size_t kHeaderSize = 1084;
+constexpr std::size_t kOrderTableOffset = 952;  // in the header: the pattern of each position
+constexpr std::size_t kOrderEntries = 128;
 constexpr std::size_t kPatternSize = 1024;
 constexpr std::uint32_t kTimerClock = 1193182;
 // Silence after each sample block, so that a voice stepping past its end (by at most one step of

@@ -8,9 +8,7 @@ namespace lector::music {
 
 namespace {
 
-constexpr std::size_t kOrderTableOffset = 952;
 constexpr std::uint16_t kRowBytes = 16;
-constexpr std::uint8_t kOrderEntries = 128;
 
 void NextOrderPosition(SongState& s) {
   if (s.endMode == kEndAfterFirstPattern) {

@@ -7,6 +7,10 @@
 
 namespace lector::music {
 
+// The bounds that the period slides keep a note within.
+constexpr int kHighestPeriod = 856;
+constexpr int kLowestPeriod = 113;
+
 // The place of the first entry ≤ period in the finetune's row; the last place when none is.
 std::size_t NoteIndex(std::uint8_t finetune, std::uint16_t period);
 // The period of note `index` (clamped to the row) in the finetune's row.

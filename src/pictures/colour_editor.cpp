@@ -10,6 +10,7 @@
 #include "pictures/colour_editor_commands.h"
 #include "pictures/colour_editor_hot_spots.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -20,16 +21,6 @@
 namespace lector {
 namespace {
 
-constexpr int kMessageLeave = 40;
-constexpr int kMessageChangeRow = 39;
-constexpr int kMessageSwap = 49;
-constexpr int kMessagePresets = 32;
-constexpr int kMessageSettings = 33;
-constexpr int kMessageSave = 34;
-constexpr int kMessageLoad = 35;
-constexpr int kMessageRandom = 36;
-constexpr int kMessageDown = 50;
-constexpr int kMessageUp = 51;
 constexpr int kMessagePreview1 = 54;
 constexpr int kMessagePreview2 = 55;
 

@@ -12,6 +12,7 @@
 #include "pictures/colour_presets.h"
 #include "pictures/colour_sets.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/random.h"
 #include "reader/reader.h"
 #include "render/markup_codes.h"
@@ -20,9 +21,6 @@
 namespace lector {
 namespace {
 
-constexpr std::uint16_t kMaxLevel = 63;
-constexpr int kMessageSaveFailed = 13;
-constexpr int kMessageLoadFailed = 14;
 constexpr int kLoadErrorColour = 15;
 
 using Levels = std::array<std::array<std::uint16_t, 2>, 4>;

@@ -15,7 +15,6 @@
 namespace lector {
 namespace {
 
-constexpr std::uint16_t kMaxLevel = 63;
 // The DOS error for a file name from the book that would leave the program directory.
 constexpr int kPathNotFound = 3;
 

@@ -5,6 +5,7 @@
 #include "pictures/colour_editor.h"
 #include "pictures/colour_editor_commands.h"
 #include "pictures/shapes.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
@@ -13,8 +14,6 @@
 namespace lector {
 namespace {
 
-constexpr int kMessageTextRow = 47;
-constexpr int kMessagePageRow = 48;
 constexpr int kSelectedColour = 14;
 constexpr int kOtherColour = 15;
 constexpr int kArrowShape = 6;

@@ -3,6 +3,7 @@
 #include "book/file_names.h"
 #include "book/messages.h"
 #include "pictures/picture_box.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -13,18 +14,18 @@ constexpr std::size_t kBaseNameLimit = 8;
 constexpr const char* kSecondDiskBookNumber = "15";
 
 std::string BookPictureFile(const Reader& reader) {
-  return reader.directory.bookCode + GetMessage(reader, 41);
+  return reader.directory.bookCode + GetMessage(reader, kMessagePictureSuffix);
 }
 
 std::string SecondDiskPictureFile(const Reader& reader) {
-  return GetMessage(reader, 129) + kSecondDiskBookNumber + GetMessage(reader, 130) + "." +
-         GetMessage(reader, 133);
+  return GetMessage(reader, kMessageSecondDiskPrefix) + kSecondDiskBookNumber +
+         GetMessage(reader, kTitleModuleMessage) + "." + GetMessage(reader, kLastModuleMessage);
 }
 
 // A base name from the text names a file only when it is a bare name of at most 8 characters.
 std::string NamedFile(const Reader& reader, const std::string& baseName) {
   if (baseName.size() > kBaseNameLimit || !IsConfinedName(baseName)) return {};
-  return baseName + GetMessage(reader, 41);
+  return baseName + GetMessage(reader, kMessagePictureSuffix);
 }
 
 bool Within(int v, int low, int high) {

@@ -12,6 +12,7 @@
 #include "book/messages.h"
 #include "pictures/picture_decoding.h"
 #include "reader/halt.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -22,7 +23,7 @@ namespace {
 bool BehindTextArea(Reader& reader, std::string_view name) {
   if (reader.directory.storageMode == 0) return false;
   const std::string_view marker = name.size() > 4 ? name.substr(4, 3) : std::string_view{};
-  return marker != GetMessage(reader, 130);
+  return marker != GetMessage(reader, kTitleModuleMessage);
 }
 
 [[noreturn]] void Refuse(std::string_view name, const std::string& what) {

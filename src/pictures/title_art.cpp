@@ -11,6 +11,7 @@
 #include "platform/console/console.h"
 #include "reader/halt.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -29,7 +30,7 @@ constexpr int kPlanes = 4;
 
 PictureCall TitlePicture(const Reader& reader, std::int16_t number, std::int16_t effect) {
   PictureCall call;
-  call.name = reader.directory.bookCode + GetMessage(reader, 41);
+  call.name = reader.directory.bookCode + GetMessage(reader, kMessagePictureSuffix);
   call.pictureNumber = number;
   call.effect = effect;
   return call;

@@ -14,6 +14,9 @@ struct VgaColourSets {
   std::array<std::array<std::uint16_t, 2>, 4> blue{{{0, 45}, {0, 44}, {0, 44}, {25, 52}}};
 };
 
+// The highest level of a colour: the DAC takes six bits.
+constexpr std::uint16_t kMaxLevel = 63;
+
 // The DAC register that shows each slot.
 constexpr std::array<std::uint8_t, 2> kColourSetRegisters{56, 7};
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "music/module_player.h"
+#include "reader/message_numbers.h"
 
 namespace lector::music {
 
@@ -16,9 +17,6 @@ struct MusicControl {
   std::uint16_t currentModule = 0;       // the message naming the module playing; 0 = none
 };
 
-// The messages naming the title module and its fallbacks when memory runs short.
-constexpr int kTitleModuleMessage = 130;
-constexpr int kLastModuleMessage = 133;
 // The longest module name a message may give: the player's name buffer holds 52 characters.
 constexpr std::size_t kModuleNameLength = 52;
 

@@ -25,10 +25,15 @@ struct ColourScheme {
   std::int16_t pointerStyle = 0;
 };
 
+// The bookmark page when no page is marked.
+constexpr std::int16_t kNoBookmark = -100;
+// The history page: the list of the pages gone through.
+constexpr std::int16_t kHistoryPage = 1000;
+
 struct ReaderState {
   std::int16_t currentPage = 0;
   std::int16_t loadedChapter = -1;
-  std::int16_t bookmarkPage = -100;  // −100 = none
+  std::int16_t bookmarkPage = kNoBookmark;
   std::uint16_t menuMode = 0;
   bool leaveRequested = false;
   bool soundEnabled = true;

@@ -1,6 +1,7 @@
 // DrawEnlargedPanel: the side panel of the enlarged view with its page map.
 #include "book/messages.h"
 #include "pictures/shapes.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
@@ -35,9 +36,10 @@ void DrawEnlargedPanel(Reader& reader, bool splitPage) {
   graph::SetColor(g, reader.colours.inkColour);
   graph::Line(g, 50, s.barHeight + 2, 50, s.maxY - s.barHeight - 2);
   SelectTextStyle(reader, 0);
-  CentreText(reader, GetMessage(reader, 135), 0, 5 * s.lineHeight, 25);
+  CentreText(reader, GetMessage(reader, kMessageEnlargedHelp), 0, 5 * s.lineHeight, 25);
   for (int line = 10; line <= 17; ++line)
-    CentreText(reader, GetMessage(reader, 136 + line - 10), 0, line * s.lineHeight, 25);
+    CentreText(reader, GetMessage(reader, kMessageEnlargedKeys + line - 10), 0, line * s.lineHeight,
+               25);
 
   const int t = s.maxY - s.barHeight - ScaleY(reader, 40);
   if (reader.colours.colourClass == 1)

@@ -2,6 +2,7 @@
 #include "render/page_interrupt.h"
 
 #include "platform/bios/bios.h"
+#include "platform/up_case.h"
 #include "reader/reader.h"
 #include "render/page_interrupt_table.h"
 
@@ -17,10 +18,6 @@ const PageInterruptKeys* KeysOfPage(const Reader& reader, std::int16_t page) {
   if (page >= 2 && page < last) return &kMiddlePageKeys;
   if (page == last && page > 1) return &kLastPageKeys;
   return &kNone;
-}
-
-std::uint8_t UpCase(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 32) : c;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the text gives them, and the calls that draw them.
 #include "book/messages.h"
 #include "pictures/page_figures.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
@@ -68,7 +69,7 @@ void PictureCode(Reader& reader, PageState& p) {
   const auto flag = [&] { return ReadOperand(reader, c, ',') == 1; };
   const auto number = [&] { return ReadOperand(reader, c, ','); };
   PictureCall call;
-  call.name = reader.directory.bookCode + GetMessage(reader, 41);
+  call.name = reader.directory.bookCode + GetMessage(reader, kMessagePictureSuffix);
   call.centred = flag();
   call.halveOn200 = flag();
   call.directPut = flag();

@@ -6,6 +6,7 @@
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
 #include "pictures/palettes.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_box.h"
@@ -54,21 +55,22 @@ void DrawPageTitle(Reader& reader, std::string_view title) {
     SetPromptColour(reader);
   }
   const int right = s.maxX - 80;
-  boxes.Box(GetMessage(reader, 1), right, s.maxX + 1);
+  boxes.Box(GetMessage(reader, kMessageBookTitle), right, s.maxX + 1);
 
   const std::int16_t page = reader.state.currentPage;
   const bool ordinary = page >= 1 && page <= reader.directory.lastPage;
   if (page == -2) {
-    boxes.Box(GetMessage(reader, 26), 0, 80);
-    boxes.Box(GetMessage(reader, 20), boxes.Next(), right);
+    boxes.Box(GetMessage(reader, kMessageAboutLabel), 0, 80);
+    boxes.Box(GetMessage(reader, kMessageKeyToGoOn), boxes.Next(), right);
   } else if (page == -1 || page == 0 || ordinary) {
     if (ordinary) {
-      boxes.Box(GetMessage(reader, 25) + std::to_string(page), 0, 80);
+      boxes.Box(GetMessage(reader, kMessagePageLabel) + std::to_string(page), 0, 80);
       if (reader.state.bookmarkPage == page) boxes.Box("*", boxes.Next(), 0);
     } else {
-      boxes.Box(GetMessage(reader, 24), 0, 80);
+      boxes.Box(GetMessage(reader, kMessageStartPage), 0, 80);
     }
-    boxes.Box(CentreInField(ordinary ? title : GetMessage(reader, 31)), boxes.Next(), right);
+    boxes.Box(CentreInField(ordinary ? title : GetMessage(reader, kMessageMenuTitle)), boxes.Next(),
+              right);
     reader.hooks.drawToolbar(reader, 1);
   }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "book/settings_file.h"
+#include "platform/up_case.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -14,10 +15,6 @@ namespace {
 constexpr std::size_t kParameterLength = 80;
 constexpr std::uint16_t kDefaultIdleSeconds = 300;
 constexpr std::uint16_t kShortestIdleSeconds = 10;
-
-char UpCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Pascal's Val into a 16-bit unsigned value: digits only, in range, or an error.
 bool ValWord(std::string_view text, std::uint16_t& value) {

@@ -32,8 +32,6 @@ namespace lector {
 namespace {
 
 constexpr std::uint8_t kNoCommand = 255;
-constexpr std::int16_t kNoBookmark = -100;
-constexpr std::int16_t kHistoryPage = 1000;
 constexpr std::int16_t kLastPointerStyle = 22;
 
 int LastPage(const Reader& reader) {

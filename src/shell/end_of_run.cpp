@@ -7,6 +7,7 @@
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
 #include "reader/halt.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "shell/text_screen.h"
 #include "tools/notes_names.h"
@@ -28,8 +29,10 @@ int Length(const std::string& s) {
 
 void WriteFarewell(Reader& reader) {
   Machine& m = reader.machine;
-  const std::string m28 = GetMessage(reader, 28), m29 = GetMessage(reader, 29);
-  const std::string title = GetMessage(reader, 1) + GetMessage(reader, 77);
+  const std::string m28 = GetMessage(reader, kMessageFarewellFirst),
+                    m29 = GetMessage(reader, kMessageFarewellSecond);
+  const std::string title =
+      GetMessage(reader, kMessageBookTitle) + GetMessage(reader, kMessageTitleEnd);
   if (reader.state.startTextMode == console::BW40 || reader.state.startTextMode == console::CO40) {
     console::GotoXY(m.console, 20 - Length(m28) / 2, 1);
     console::WriteLn(m, m28);

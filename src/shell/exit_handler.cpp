@@ -2,6 +2,7 @@
 #include "shell/exit_handler.h"
 
 #include "book/messages.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "shell/text_screen.h"
 
@@ -10,7 +11,6 @@ namespace lector {
 namespace {
 
 constexpr int kHeapOverflow = 203;
-constexpr int kMessageHeapAdvice = 78;
 
 }  // namespace
 

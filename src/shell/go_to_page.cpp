@@ -6,6 +6,7 @@
 
 #include "book/messages.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -18,8 +19,6 @@ namespace lector {
 
 namespace {
 
-constexpr int kMessageGoToTitle = 21;
-constexpr int kMessageGoToPrompt = 42;
 constexpr std::size_t kMaxDigits = 3;
 
 // Draws one digit at the current position and moves past it; returns its advance width.

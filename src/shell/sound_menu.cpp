@@ -6,6 +6,7 @@
 #include <string>
 
 #include "music/sound_output.h"
+#include "platform/up_case.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
@@ -28,10 +29,6 @@ constexpr int kClosedFill = 3;  // the rate box once a key has closed the number
 
 bool IsDigit(std::uint8_t key) {
   return key >= '0' && key <= '9';
-}
-
-std::uint8_t UpCase(std::uint8_t key) {
-  return key >= 'a' && key <= 'z' ? static_cast<std::uint8_t>(key - 'a' + 'A') : key;
 }
 
 bool IsDeviceLetter(std::uint8_t key) {

@@ -5,6 +5,7 @@
 
 #include "book/messages.h"
 #include "pictures/palettes.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
@@ -16,12 +17,6 @@ namespace lector::music {
 
 namespace {
 
-constexpr int kFirstDeviceMessage = 210;    // the names of the devices a..p
-constexpr int kFirstSideHelpMessage = 230;  // the column right of the device lines
-constexpr int kLastSideHelpMessage = 237;
-constexpr int kFirstFootHelpMessage = 226;      // the lines across the foot of the screen
-constexpr int kLastShortFootHelpMessage = 227;  // the last that fits on 200-line screens
-constexpr int kLastFootHelpMessage = 229;
 constexpr int kStrikeLines = 7;
 
 bool TwoColours(const Reader& reader) {

@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "reader/halt.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/random.h"
 #include "reader/reader.h"
@@ -95,8 +96,7 @@ void SetStartColours(Reader& reader) {
 // sample data checked.
 bool TitleModuleFound(Reader& reader) {
   Machine& m = reader.machine;
-  const std::string name =
-      GetMessage(reader, music::kTitleModuleMessage).substr(0, kModuleNameLength);
+  const std::string name = GetMessage(reader, kTitleModuleMessage).substr(0, kModuleNameLength);
   if (!IsConfinedName(name)) return false;
   dos::SearchRec found;
   dos::FindFirst(m, name, dos::Archive, found);

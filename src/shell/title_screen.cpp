@@ -9,6 +9,7 @@
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
 #include "pictures/title_art.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "shell/music_control.h"
@@ -44,8 +45,8 @@ std::uint8_t TitleScreen(Reader& reader) {
   SetPromptColour(reader);
   music::MusicControl& music = reader.music;
   if (music.currentModule > 0) music::FadeOutMusic(reader, true);
-  DrawTitleArt(reader, GetMessage(reader, 2));
-  music::StartMusic(reader, music::kTitleModuleMessage);
+  DrawTitleArt(reader, GetMessage(reader, kMessageTitleArt));
+  music::StartMusic(reader, kTitleModuleMessage);
   if (reader.colours.colourClass > 1) {
     AnimateTitle(reader, kAnimationX, reader.screen.maxY >= 400 ? 339 : 247,
                  music.soundDevice == music::kNoSound ? kQuietFrameMs : kPlayingFrameMs);

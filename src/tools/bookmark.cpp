@@ -7,6 +7,7 @@
 
 #include "book/messages.h"
 #include "book/settings_file.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -17,11 +18,6 @@ namespace lector {
 
 namespace {
 
-constexpr std::int16_t kNoBookmark = -100;
-constexpr int kMessageMarked = 16;
-constexpr int kMessageUnmarked = 17;
-constexpr int kMessageResume = 19;
-constexpr int kMessagePageLabel = 25;
 constexpr std::size_t kNoticeLength = 40;
 constexpr std::size_t kPageDigits = 4;
 constexpr int kPageBoxRight = 80;

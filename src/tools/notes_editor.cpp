@@ -7,6 +7,7 @@
 #include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
@@ -24,7 +25,6 @@ namespace lector {
 namespace {
 
 constexpr std::int32_t kLowSpace = 1024;
-constexpr int kMessageLowSpace = 128;
 constexpr int kLowSpaceHz = 40, kLowSpaceMs = 500;
 constexpr int kRefusedHz = 44, kRefusedMs = 100;
 constexpr int kBlinkWaits = 20, kBlinkWaitMs = 10;

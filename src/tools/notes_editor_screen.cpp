@@ -4,6 +4,7 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/page_geometry.h"
@@ -15,8 +16,6 @@ namespace lector {
 
 namespace {
 
-constexpr int kMessageKeys = 122;
-constexpr int kMessageFreeSpace = 123;
 constexpr int kBoxTextColour = 11;
 constexpr int kNoteColour = 10;
 constexpr int kCellWidth = 8;

@@ -2,9 +2,9 @@
 #include "tools/notes_free_space.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
+#include "platform/up_case.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -23,7 +23,7 @@ std::int32_t NotesFreeSpace(Reader& reader) {
   if (!notes.empty()) {
     const std::string dir = dos::FSplit(notes).dir;
     if (dir.size() > 1 && dir[1] == ':') {
-      const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(dir[0])));
+      const char letter = UpCase(dir[0]);
       drive = letter - 'A' + 1;
     }
   }

@@ -2,15 +2,13 @@
 #include "tools/notes_io_error.h"
 
 #include "book/messages.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 
 namespace lector {
 
 namespace {
 
-constexpr int kMessageFileError = 5;
-constexpr int kMessagePressKey = 8;
-constexpr int kMessageCause = 15;
 constexpr std::size_t kErrorTextLength = 80;
 
 // The message that names the cause of a DOS critical error, 0 for the others.

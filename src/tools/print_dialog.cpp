@@ -2,11 +2,11 @@
 // of the range sent out.
 #include "tools/print_dialog.h"
 
-#include <cctype>
-
 #include "book/messages.h"
 #include "platform/console/console.h"
+#include "platform/up_case.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
@@ -20,19 +20,6 @@ namespace lector {
 
 namespace {
 
-constexpr int kMessageStartPage = 24;
-constexpr int kMessageFirstPage = 44;
-constexpr int kMessageLastPage = 45;
-constexpr int kMessageStartPrinting = 46;
-constexpr int kMessageRangeFrom = 57;
-constexpr int kMessageRangeTo = 58;
-constexpr int kMessageSendTo = 59;
-constexpr int kMessageToFile = 60;
-constexpr int kMessageFileName = 61;
-constexpr int kMessageChoices = 85;
-constexpr int kMessageEnter = 86;
-constexpr int kMessagePrinterDevice = 87;
-constexpr int kMessageKeyToGoOn = 20;
 constexpr std::uint8_t kEsc = 27;
 
 std::string Button(std::string_view label) {
@@ -54,7 +41,7 @@ std::uint8_t ChooseOutput(Reader& reader, DialogRow& row) {
   EndRow(reader, row);
   for (;;) {
     if (console::KeyPressed(reader.machine)) {
-      const auto k = static_cast<std::uint8_t>(std::toupper(PeekKeyChar(reader)));
+      const auto k = UpCase(PeekKeyChar(reader));
       if (k == 'D' || k == 'I') {
         ReadKeyRaw(reader);
         return k;
@@ -99,7 +86,7 @@ bool ConfirmPrinting(Reader& reader, DialogRow& row, const std::string& range) {
   FlushKeys(reader);
   for (;;) {
     if (console::KeyPressed(reader.machine)) {
-      const auto k = static_cast<std::uint8_t>(std::toupper(ReadKeyRaw(reader)));
+      const auto k = UpCase(ReadKeyRaw(reader));
       if (k == 0) ReadKeyRaw(reader);
       if (k == 'I') break;
       if (k == kEsc) return false;

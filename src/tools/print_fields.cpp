@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "platform/console/console.h"
+#include "platform/up_case.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
@@ -104,7 +105,7 @@ int PageNumberField(Reader& reader, int x, int y) {
       FlushKeys(reader);
       return lastPage + 1;
     }
-    const auto k = static_cast<std::uint8_t>(std::toupper(ReadKeyRaw(reader)));
+    const auto k = UpCase(ReadKeyRaw(reader));
     if (k == 0) {
       ReadKeyRaw(reader);
     } else if ((k >= '0' && k <= '9') || k == 'I') {

@@ -7,6 +7,7 @@
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "reader/halt.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "tools/print_pages.h"
 
@@ -156,7 +157,8 @@ std::string MessageOperand(Reader& reader, std::string_view text, std::size_t& i
 void PrintPageText(Reader& reader, dos::File& out, std::int16_t page) {
   const std::string text = PageText(reader, page);
   const int width = PageTextWidth(reader, page);
-  WriteOrHalt(reader, out, "< " + GetMessage(reader, 25) + std::to_string(page) + " >");
+  WriteOrHalt(reader, out,
+              "< " + GetMessage(reader, kMessagePageLabel) + std::to_string(page) + " >");
   WriteOrHalt(reader, out, kLineEnd);
   bool italic = false;
   PrinterLine line;

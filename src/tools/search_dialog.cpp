@@ -2,6 +2,7 @@
 // prompt stays on the screen until the caller draws the page again.
 #include "book/messages.h"
 #include "reader/keyboard.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/saved_drawing.h"
 #include "render/text_box.h"
@@ -12,7 +13,6 @@ namespace lector {
 
 namespace {
 
-constexpr int kMessageSearchPrompt = 64;
 constexpr int kPromptColour = 11;
 constexpr int kEchoColour = 14;
 constexpr int kEchoLeft = 100;  // the n-th character typed is drawn at kEchoLeft + 8n

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "platform/up_case.h"
 #include "render/markup_codes.h"
 #include "tools/find_text.h"
 
@@ -11,11 +12,6 @@ namespace lector {
 namespace {
 
 constexpr std::uint8_t kEndOfText = 201;  // the chapter messages follow it
-
-// Pascal's UpCase: only a..z change; accented letters stay as they are.
-std::uint8_t UpCase(std::uint8_t b) {
-  return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - ('a' - 'A')) : b;
-}
 
 // A chapter byte as the search compares it: a filler stands for the space it shows.
 std::uint8_t FoldedTextByte(std::uint8_t b) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "book/messages.h"
+#include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -17,8 +18,6 @@ namespace lector {
 namespace {
 
 constexpr int kStyleMenuMode = 20;
-constexpr int kMessageStyleHeading = 66;
-constexpr int kMessageStyleSample = 84;
 // Above 500 characters DrawTextLine does not widen the line.
 constexpr int kNoWidening = 1000;
 

@@ -10,6 +10,7 @@
 #include "../shell/shell_fixture.h"
 #include "module_builder.h"
 #include "music/sound_output.h"
+#include "reader/message_numbers.h"
 #include "shell/music_control.h"
 
 namespace lector::music {
