@@ -5,6 +5,7 @@
 #include "book/settings_file.h"
 #include "pictures/colour_editor.h"
 #include "pictures/screen_mode.h"
+#include "platform/console/scan_codes.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
@@ -21,6 +22,7 @@
 #include "shell/sound_menu.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
+#include "shell/toolbar_commands.h"
 #include "tools/bookmark.h"
 #include "tools/find_text.h"
 #include "tools/lists.h"
@@ -31,7 +33,6 @@ namespace lector {
 
 namespace {
 
-constexpr std::uint8_t kNoCommand = 255;
 constexpr std::int16_t kLastPointerStyle = 22;
 
 int LastPage(const Reader& reader) {
@@ -94,41 +95,41 @@ bool Enter(Reader& reader, std::int16_t& page) {
 
 bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
   switch (scan) {
-    case 0x3B:
+    case scan::kF1:
       PrintDialog(reader, page);
       return true;
-    case 0x3C:
-    case 0x55:
+    case scan::kF2:
+    case scan::kShiftF2:
       reader.render.focusMode = false;
-      FindText(reader, scan == 0x55);
+      FindText(reader, scan == scan::kShiftF2);
       return true;
-    case 0x3F:
+    case scan::kF5:
       if (page <= 0) return false;
       NotesEditor(reader, page, reader.screen.centreX + 220, reader.screen.maxY > 200 ? 24 : 0);
       return true;
-    case 0x47:
+    case scan::kHome:
       return GoTo(reader, page, 1);
-    case 0x4F:
+    case scan::kEnd:
       return GoTo(reader, page, LastPage(reader));
-    case 0x49:
+    case scan::kPgUp:
       if (page <= 1 && page != 0) return false;
       --page;
       ResetQuarter(reader);
       return true;
-    case 0x51:
+    case scan::kPgDn:
       if (page >= LastPage(reader)) return false;
       ++page;
       ResetQuarter(reader);
       return true;
-    case 0x48:
+    case scan::kUp:
       return StepUp(reader, page);
-    case 0x50:
+    case scan::kDown:
       return StepDown(reader, page);
-    case 0x4D:
+    case scan::kRight:
       return StepRight(reader, page);
-    case 0x4B:
+    case scan::kLeft:
       return StepLeft(reader, page);
-    case 0x0F:
+    case scan::kTab:
       // In a grid only Left pairs entry 39 with 20; Shift-Tab moves as Tab does.
       if (reader.state.menuMode == 8) {
         GridMove(reader, scan);
@@ -171,23 +172,23 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
       command >= 'a' && command <= 'z' ? static_cast<std::uint8_t>(command - 32) : command;
   // The about page, the colour editor and the print dialog wait for a key or a button: the
   // toolbar press that started them must be let go first, or it would answer them at once.
-  if (fromToolbar && (key == 'A' || key == 'F' || key == 251)) WaitForButtonsUp(reader);
+  if (fromToolbar && (key == 'A' || key == 'F' || key == kPrintCommand)) WaitForButtonsUp(reader);
   switch (key) {
     case 0:
       return ExtendedKey(reader, ReadKeyRaw(reader), page);
-    case 249:
-    case 250:
+    case kSearchCommand:
+    case kSearchAgainCommand:
       r.focusMode = false;
-      FindText(reader, key == 250);
+      FindText(reader, key == kSearchAgainCommand);
       return true;
-    case 251:
+    case kPrintCommand:
       PrintDialog(reader, page);
       return true;
-    case 252:
+    case kFirstPageCommand:
       return GoTo(reader, page, 1);
-    case 253:
+    case kLastPageCommand:
       return GoTo(reader, page, LastPage(reader));
-    case 254: {
+    case kNextPageCommand: {
       bool redraw = true;
       if (r.focusMode)
         redraw = StepDown(reader, page);
@@ -286,15 +287,15 @@ bool RunCommand(Reader& reader, std::uint8_t command, bool fromToolbar, std::int
     case '-':
       if (ToolbarExpanded(reader)) DrawToolbar(reader, kToolbarCollapsed);
       return false;
-    case 8:
+    case keys::kBackspace:
       return Backspace(reader, fromToolbar, page);
-    case 9:
+    case keys::kTab:
       if (s.menuMode == 1) SelectNext(reader);
-      if (s.menuMode == 8) GridMove(reader, 9);
+      if (s.menuMode == 8) GridMove(reader, keys::kTab);
       return false;
-    case 13:
+    case keys::kEnter:
       return Enter(reader, page);
-    case 27:
+    case keys::kEsc:
       if (s.menuMode != 4 && s.menuMode != 20) leave = true;
       return true;
     default:

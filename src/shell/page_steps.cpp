@@ -2,6 +2,7 @@
 // are visited left lines 1..10, left 11..20, right 1..10, right 11..20, then the next page.
 #include "shell/page_steps.h"
 
+#include "platform/console/scan_codes.h"
 #include "reader/reader.h"
 #include "shell/selection.h"
 
@@ -89,7 +90,7 @@ bool StepRight(Reader& reader, std::int16_t& page) {
     return false;
   }
   if (mode == 8) {
-    GridMove(reader, 0x4D);
+    GridMove(reader, scan::kRight);
     return false;
   }
   if (page <= 1 || !r.focusMode || !r.twoColumnPage) return false;
@@ -112,7 +113,7 @@ bool StepLeft(Reader& reader, std::int16_t& page) {
     return false;
   }
   if (mode == 8) {
-    GridMove(reader, 0x4B);
+    GridMove(reader, scan::kLeft);
     return false;
   }
   if (page <= 1 || !r.focusMode || !r.twoColumnPage) return false;

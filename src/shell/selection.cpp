@@ -3,6 +3,7 @@
 // on the old entry removes it before it is drawn on the new one.
 #include "shell/selection.h"
 
+#include "platform/console/scan_codes.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/text_line.h"
@@ -10,9 +11,6 @@
 namespace lector {
 
 namespace {
-
-constexpr int kRight = 0x4D;
-constexpr int kLeft = 0x4B;
 
 // Moves the highlight from the selected entry to entry `to`.
 void MoveHighlight(Reader& reader, int to) {
@@ -53,9 +51,9 @@ void GridMove(Reader& reader, int key) {
   int to = s;
   if (s < kGridColumnLength)
     to = s + kGridColumnLength;
-  else if (s == kGridColumnLength && key == kRight)
+  else if (s == kGridColumnLength && key == scan::kRight)
     to = kGridPartner;
-  else if (s == kGridPartner && key == kLeft)
+  else if (s == kGridPartner && key == scan::kLeft)
     to = kGridColumnLength;
   else if (s > kGridColumnLength)
     to = s - kGridColumnLength;

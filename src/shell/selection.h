@@ -16,7 +16,8 @@ constexpr int kGridPartner = 39;
 // before 1).
 void SelectNext(Reader& reader);
 void SelectPrevious(Reader& reader);
-// Tab, Right, Left and Shift-Tab in a grid; key is the command code (0x4D Right, 0x4B Left).
+// Tab, Right, Left and Shift-Tab in a grid; key is the Tab character or the scan code
+// of Right, Left or Shift-Tab.
 // A move onto an entry the page does not have leaves the highlight where it is.
 void GridMove(Reader& reader, int key);
 // Moves the highlight to the entry the hit test left in `LinkTableNext`.

@@ -4,19 +4,30 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/console/scan_codes.h"
+
 namespace lector {
+
+// The command codes beyond the keys' characters, which only the toolbar gives.
+constexpr std::uint8_t kSearchCommand = 249;
+constexpr std::uint8_t kSearchAgainCommand = 250;
+constexpr std::uint8_t kPrintCommand = 251;
+constexpr std::uint8_t kFirstPageCommand = 252;
+constexpr std::uint8_t kLastPageCommand = 253;
+constexpr std::uint8_t kNextPageCommand = 254;
+constexpr std::uint8_t kNoCommand = 255;
+constexpr std::uint8_t kBackCommand = keys::kBackspace;
 
 // Collapsed: + (expand), Esc, A, T, F, Z, print, D, S, V, P, I, Space, and box 13, whose command
 // depends on the button (kBackCommand left, kNextPageCommand right).
-constexpr std::array<std::uint8_t, 14> kCollapsedToolbarCommands{'+', 27,  'A', 'T', 'F', 'Z', 251,
-                                                                 'D', 'S', 'V', 'P', 'I', ' ', 8};
+constexpr std::array<std::uint8_t, 14> kCollapsedToolbarCommands{
+    '+', keys::kEsc, 'A', 'T', 'F', 'Z', kPrintCommand, 'D', 'S', 'V', 'P', 'I', ' ', kBackCommand};
 // Expanded: − (collapse), B, U, first page, last page, search, search again, C, and a box that
-// gives nothing (255).
-constexpr std::array<std::uint8_t, 9> kExpandedToolbarCommands{'-', 'B', 'U', 252, 253,
-                                                               249, 250, 'C', 255};
+// gives nothing.
+constexpr std::array<std::uint8_t, 9> kExpandedToolbarCommands{
+    '-', 'B',       'U', kFirstPageCommand, kLastPageCommand, kSearchCommand, kSearchAgainCommand,
+    'C', kNoCommand};
 
 constexpr int kBackBox = 13;
-constexpr std::uint8_t kBackCommand = 8;  // Backspace
-constexpr std::uint8_t kNextPageCommand = 254;
 
 }  // namespace lector

@@ -1,5 +1,6 @@
 // ApplyNoteKey: the keys of the notes editor.
 #include "tools/note_editing.h"
+#include "platform/console/scan_codes.h"
 
 #include <algorithm>
 
@@ -7,16 +8,9 @@ namespace lector {
 
 namespace {
 
-constexpr std::uint8_t kBackspace = 8, kTab = 9, kEnter = 13, kCtrlY = 25, kEsc = 27;
 constexpr std::uint8_t kFirstTypable = 32, kLastTypable = 175;
 constexpr int kTabFills = 3;
 constexpr int kTabRoom = 62;  // Tab works while the line is shorter than this
-
-// Scan codes of the extended keys.
-constexpr std::uint8_t kF5 = 0x3F, kShiftF5 = 0x58, kDel = 0x53;
-constexpr std::uint8_t kHome = 0x47, kUp = 0x48, kLeft = 0x4B, kRight = 0x4D, kEnd = 0x4F;
-constexpr std::uint8_t kDown = 0x50, kCtrlLeft = 0x73, kCtrlRight = 0x74, kCtrlEnd = 0x75;
-constexpr std::uint8_t kCtrlHome = 0x77;
 
 int Length(const NoteEditor& e) {
   return LineLength(e.note, e.line);
@@ -62,48 +56,48 @@ NoteKeyResult Redraw(const NoteEditor& e, int fromColumn) {
 NoteKeyResult ExtendedKey(NoteEditor& e, std::uint8_t scan) {
   const int n = Length(e);
   switch (scan) {
-    case kF5:
+    case scan::kF5:
       return {NoteExit::save};
-    case kShiftF5:
+    case scan::kShiftF5:
       return {NoteExit::erase};
-    case kDel:
+    case scan::kDel:
       if (e.column <= kNoteColumns) RemoveFromLine(e.note, e.line, e.column);
       return Redraw(e, e.column);
-    case kLeft:
+    case scan::kLeft:
       e.column = std::max(1, e.column - 1);
       break;
-    case kRight:
+    case scan::kRight:
       e.column = std::min(n + 1, e.column + 1);
       break;
-    case kHome:
+    case scan::kHome:
       e.column = 1;
       break;
-    case kEnd:
+    case scan::kEnd:
       e.column = n + 1;
       break;
-    case kUp:
+    case scan::kUp:
       if (e.line > 1) --e.line;
       ToLineEnd(e);
       break;
-    case kDown:
+    case scan::kDown:
       if (e.line < kNoteLines) {
         ++e.line;
         ToLineEnd(e);
       }
       break;
-    case kCtrlLeft:
+    case scan::kCtrlLeft:
       e.column = std::max(1, e.column - 1);
       while (e.column > 1 && !Blank(e, e.column)) --e.column;
       break;
-    case kCtrlRight:
+    case scan::kCtrlRight:
       e.column = std::min(n + 1, e.column + 1);
       while (e.column < n + 1 && !Blank(e, e.column)) ++e.column;
       break;
-    case kCtrlHome:
+    case scan::kCtrlHome:
       e.line = 1;
       e.column = 1;
       break;
-    case kCtrlEnd:
+    case scan::kCtrlEnd:
       StartCursor(e);
       break;
     default:
@@ -126,13 +120,13 @@ void StartCursor(NoteEditor& editor) {
 
 NoteKeyResult ApplyNoteKey(NoteEditor& e, std::uint8_t key, std::uint8_t scan) {
   const bool typable = key >= kFirstTypable && key <= kLastTypable;
-  if (key != 0 && key != kBackspace && key != kTab && key != kEnter && key != kCtrlY &&
-      key != kEsc && !typable)
+  if (key != 0 && key != keys::kBackspace && key != keys::kTab && key != keys::kEnter &&
+      key != keys::kCtrlY && key != keys::kEsc && !typable)
     return {};
-  if (key == kEsc) return {NoteExit::close};
+  if (key == keys::kEsc) return {NoteExit::close};
   if (key == 0) {
     // Only the extended keys that change the note mark it as changed.
-    if (scan == kDel || scan == kShiftF5) e.modified = true;
+    if (scan == scan::kDel || scan == scan::kShiftF5) e.modified = true;
     return ExtendedKey(e, scan);
   }
   e.modified = true;
@@ -143,7 +137,7 @@ NoteKeyResult ApplyNoteKey(NoteEditor& e, std::uint8_t key, std::uint8_t scan) {
     return Redraw(e, from);
   }
   switch (key) {
-    case kBackspace:
+    case keys::kBackspace:
       if (e.column > 1) {
         --e.column;
         RemoveFromLine(e.note, e.line, e.column);
@@ -154,19 +148,19 @@ NoteKeyResult ApplyNoteKey(NoteEditor& e, std::uint8_t key, std::uint8_t scan) {
         ToLineEnd(e);
       }
       return {};
-    case kEnter:
+    case keys::kEnter:
       if (e.line < kNoteLines) {
         ++e.line;
         ToLineEnd(e);
       }
       return {};
-    case kTab: {
+    case keys::kTab: {
       if (Length(e) >= kTabRoom) return {};
       const int from = e.column;
       Tab(e);
       return Redraw(e, from);
     }
-    case kCtrlY:
+    case keys::kCtrlY:
       BlankLine(e.note, e.line);
       e.column = 1;
       return Redraw(e, 1);

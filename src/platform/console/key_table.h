@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/console/console.h"
+#include "platform/console/scan_codes.h"
 
 namespace lector::console {
 
@@ -17,17 +18,47 @@ struct NamedKey {
 
 // Names are matched ignoring case. Extended keys carry character 0.
 constexpr std::array<NamedKey, 41> kNamedKeys{{
-    {"Esc", {27, 1}},       {"Enter", {13, 28}},     {"Space", {32, 57}},    {"Backspace", {8, 14}},
-    {"Tab", {9, 15}},       {"ShiftTab", {0, 15}},   {"Up", {0, 72}},        {"Down", {0, 80}},
-    {"Left", {0, 75}},      {"Right", {0, 77}},      {"Home", {0, 71}},      {"End", {0, 79}},
-    {"PgUp", {0, 73}},      {"PgDn", {0, 81}},       {"Ins", {0, 82}},       {"Del", {0, 83}},
-    {"CtrlLeft", {0, 115}}, {"CtrlRight", {0, 116}}, {"CtrlHome", {0, 119}}, {"CtrlEnd", {0, 117}},
-    {"CtrlY", {25, 21}},    {"F1", {0, 59}},         {"F2", {0, 60}},        {"F3", {0, 61}},
-    {"F4", {0, 62}},        {"F5", {0, 63}},         {"F6", {0, 64}},        {"F7", {0, 65}},
-    {"F8", {0, 66}},        {"F9", {0, 67}},         {"F10", {0, 68}},       {"ShiftF1", {0, 84}},
-    {"ShiftF2", {0, 85}},   {"ShiftF3", {0, 86}},    {"ShiftF4", {0, 87}},   {"ShiftF5", {0, 88}},
-    {"ShiftF6", {0, 89}},   {"ShiftF7", {0, 90}},    {"ShiftF8", {0, 91}},   {"ShiftF9", {0, 92}},
-    {"ShiftF10", {0, 93}},
+    {"Esc", {keys::kEsc, scan::kEsc}},
+    {"Enter", {keys::kEnter, scan::kEnter}},
+    {"Space", {' ', scan::kSpace}},
+    {"Backspace", {keys::kBackspace, scan::kBackspace}},
+    {"Tab", {keys::kTab, scan::kTab}},
+    {"ShiftTab", {0, scan::kTab}},
+    {"Up", {0, scan::kUp}},
+    {"Down", {0, scan::kDown}},
+    {"Left", {0, scan::kLeft}},
+    {"Right", {0, scan::kRight}},
+    {"Home", {0, scan::kHome}},
+    {"End", {0, scan::kEnd}},
+    {"PgUp", {0, scan::kPgUp}},
+    {"PgDn", {0, scan::kPgDn}},
+    {"Ins", {0, scan::kIns}},
+    {"Del", {0, scan::kDel}},
+    {"CtrlLeft", {0, scan::kCtrlLeft}},
+    {"CtrlRight", {0, scan::kCtrlRight}},
+    {"CtrlHome", {0, scan::kCtrlHome}},
+    {"CtrlEnd", {0, scan::kCtrlEnd}},
+    {"CtrlY", {keys::kCtrlY, 21}},
+    {"F1", {0, scan::kF1}},
+    {"F2", {0, scan::kF2}},
+    {"F3", {0, scan::kF1 + 2}},
+    {"F4", {0, scan::kF1 + 3}},
+    {"F5", {0, scan::kF5}},
+    {"F6", {0, scan::kF1 + 5}},
+    {"F7", {0, scan::kF1 + 6}},
+    {"F8", {0, scan::kF1 + 7}},
+    {"F9", {0, scan::kF1 + 8}},
+    {"F10", {0, scan::kF1 + 9}},
+    {"ShiftF1", {0, scan::kShiftF1}},
+    {"ShiftF2", {0, scan::kShiftF2}},
+    {"ShiftF3", {0, scan::kShiftF1 + 2}},
+    {"ShiftF4", {0, scan::kShiftF1 + 3}},
+    {"ShiftF5", {0, scan::kShiftF5}},
+    {"ShiftF6", {0, scan::kShiftF1 + 5}},
+    {"ShiftF7", {0, scan::kShiftF1 + 6}},
+    {"ShiftF8", {0, scan::kShiftF1 + 7}},
+    {"ShiftF9", {0, scan::kShiftF1 + 8}},
+    {"ShiftF10", {0, scan::kShiftF1 + 9}},
 }};
 
 // Scan codes of the letter keys a..z, in alphabetical order.
