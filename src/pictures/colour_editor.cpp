@@ -37,8 +37,9 @@ constexpr char kSpace = ' ';
 // A label of the editor, with its top at y; the next one goes at `AnchorX`, the next row at
 // `AnchorY`.
 void Label(Reader& reader, std::string_view text, int x, int y, int x2 = 0,
-           int textColour = kLabelColour, int hAnchor = kAnchorLeft) {
-  DrawTextBox(reader, text, x, y, x2, kLabelLight, kLabelDark, textColour, 0, hAnchor, kAnchorTop);
+           int textColour = kLabelColour, HAnchor hAnchor = HAnchor::left) {
+  DrawTextBox(reader, text, x, y, x2, {kLabelLight, kLabelDark, textColour}, 0, hAnchor,
+              VAnchor::top);
 }
 
 // Labels sharing the rest of the row, from `AnchorX` to the row's right end, in equal parts.
@@ -84,7 +85,7 @@ void DrawLabels(Reader& reader) {
   int y = kFirstRowY;
   Label(reader, GetMessage(reader, kMessageLeave), kRowLeft, y);
   Label(reader, GetMessage(reader, kMessageChangeRow), 126, y, 507);
-  Label(reader, GetMessage(reader, kMessageSwap), kRowRight, y, 0, kLabelColour, kAnchorRight);
+  Label(reader, GetMessage(reader, kMessageSwap), kRowRight, y, 0, kLabelColour, HAnchor::right);
 
   y = reader.text.anchorY;
   Label(reader, GetMessage(reader, kMessagePresets), kRowLeft, y, 0, kHeadingColour);

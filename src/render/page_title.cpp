@@ -28,8 +28,8 @@ struct TitleBoxes {
 
   void Box(std::string_view text, int x, int x2) const {
     const ColourScheme& c = reader.colours;
-    DrawTextBox(reader, text, x, 0, x2, c.lightEdgeColour, c.shadowEdgeColour, textColour,
-                textStyle, kAnchorLeft, kAnchorTop);
+    DrawTextBox(reader, text, x, 0, x2, EdgeColours(c, textColour), textStyle, HAnchor::left,
+                VAnchor::top);
   }
   int Next() const { return reader.text.anchorX - 1; }
 };

@@ -61,31 +61,31 @@ struct BoxEdges {
   int left, right, top, bottom;
 };
 
-BoxEdges Edges(int x, int y, int x2, int w, int th, int hAnchor, int vAnchor) {
+BoxEdges Edges(int x, int y, int x2, int w, int th, HAnchor hAnchor, VAnchor vAnchor) {
   BoxEdges e{};
   switch (hAnchor) {
-    case kAnchorCentre:
+    case HAnchor::centre:
       e.left = x - w / 2;
       e.right = x + w / 2;
       break;
-    case kAnchorRight:
+    case HAnchor::right:
       e.left = x - w;
       e.right = x;
       break;
-    default:
+    case HAnchor::left:
       e.left = x;
       e.right = x2 != 0 ? x2 : x + w;
   }
   switch (vAnchor) {
-    case kAnchorMiddle:
+    case VAnchor::middle:
       e.top = y - th / 2 - 4;
       e.bottom = y + th / 2 + 4;
       break;
-    case kAnchorBottom:
+    case VAnchor::bottom:
       e.top = y - th - 8;
       e.bottom = y;
       break;
-    default:
+    case VAnchor::top:
       e.top = y;
       e.bottom = y + th + 8;
   }
@@ -109,8 +109,8 @@ void CentreText(Reader& reader, std::string_view text, int line, int y, int cx) 
   SelectTextStyle(reader, style, settings.direction, settings.charSize);
 }
 
-void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, int light, int dark,
-                 int textColour, int textStyle, int hAnchor, int vAnchor) {
+void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, BoxColours colours,
+                 int textStyle, HAnchor hAnchor, VAnchor vAnchor) {
   graph::Graph& g = reader.machine.graph;
   const graph::FillSettings fill = graph::GetFillSettings(g);
   const int style = reader.text.currentTextStyle;
@@ -126,25 +126,25 @@ void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, in
   if (textStyle == 5) --e.bottom;
 
   TextStyleState& t = reader.text;
-  t.anchorX = static_cast<std::int16_t>(hAnchor == kAnchorCentre  ? w / 2
-                                        : hAnchor == kAnchorRight ? e.left - 1
-                                                                  : e.right + 2);
-  t.anchorY = static_cast<std::int16_t>(textStyle == 13            ? e.top + 12
-                                        : vAnchor == kAnchorMiddle ? (e.bottom - e.top) / 2
-                                        : vAnchor == kAnchorBottom ? e.top - 1
-                                                                   : e.bottom + 2);
+  t.anchorX = static_cast<std::int16_t>(hAnchor == HAnchor::centre  ? w / 2
+                                        : hAnchor == HAnchor::right ? e.left - 1
+                                                                    : e.right + 2);
+  t.anchorY = static_cast<std::int16_t>(textStyle == 13              ? e.top + 12
+                                        : vAnchor == VAnchor::middle ? (e.bottom - e.top) / 2
+                                        : vAnchor == VAnchor::bottom ? e.top - 1
+                                                                     : e.bottom + 2);
 
   const bool upper = e.top < reader.screen.centreY;
   if (textStyle == 13) {
     if (upper)
-      DrawFrame3D(reader, e.left, e.top - 1, e.right, e.bottom - 5, light, dark, 0);
+      DrawFrame3D(reader, e.left, e.top - 1, e.right, e.bottom - 5, colours.light, colours.dark, 0);
     else
-      DrawFrame3D(reader, e.left, e.top + 1, e.right, e.bottom - 2, light, dark, 0);
+      DrawFrame3D(reader, e.left, e.top + 1, e.right, e.bottom - 2, colours.light, colours.dark, 0);
   } else {
-    DrawFrame3D(reader, e.left, e.top, e.right, e.bottom, light, dark, 0);
+    DrawFrame3D(reader, e.left, e.top, e.right, e.bottom, colours.light, colours.dark, 0);
   }
 
-  graph::SetColor(g, reader.colours.colourClass == 1 ? (fill.colour + 1) & 1 : textColour);
+  graph::SetColor(g, reader.colours.colourClass == 1 ? (fill.colour + 1) & 1 : colours.text);
   const int cx = (e.right - e.left) / 2 + e.left + 1;
   if (textStyle == 13) {
     CentreText(reader, padded, 0, e.top + (upper ? 2 : 4), cx);

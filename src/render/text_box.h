@@ -4,18 +4,28 @@
 
 #include <string_view>
 
+#include "reader/reader_state.h"
+
 namespace lector {
 
 struct Reader;
 
-// Horizontal anchors of DrawTextBox: x is the box's left edge, its centre or its right edge.
-constexpr int kAnchorLeft = 0;
-constexpr int kAnchorCentre = 1;
-constexpr int kAnchorRight = 2;
-// Vertical anchors: y is the box's top, its middle or its bottom.
-constexpr int kAnchorTop = 0;
-constexpr int kAnchorMiddle = 1;
-constexpr int kAnchorBottom = 2;
+// Where (x, y) lies on a box: its left edge, its centre or its right edge; its top, its middle or
+// its bottom.
+enum class HAnchor { left, centre, right };
+enum class VAnchor { top, middle, bottom };
+
+// The colours of a text box: the light and the dark edges of its frame, and the text.
+struct BoxColours {
+  int light = 0;
+  int dark = 0;
+  int text = 0;
+};
+
+// The scheme's edges around text of the given colour, as most boxes have them.
+inline BoxColours EdgeColours(const ColourScheme& c, int text) {
+  return {c.lightEdgeColour, c.shadowEdgeColour, text};
+}
 
 // Draws the text (markup) with DrawTextLine centred on cx, its top at y + line · `lineHeight`, in
 // the current style, or in the style that a leading code 27 with a selector "0".."9" or "a".."f"
@@ -29,7 +39,7 @@ void CentreText(Reader& reader, std::string_view text, int line, int y, int cx);
 // its height (middle) or just above it (bottom); style 13 leaves `AnchorY` at the top + 12. The
 // text colour is textColour on colour screens and the opposite of the fill on two-colour
 // screens. The fill settings, the style, the text justification and the colour are restored.
-void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, int light, int dark,
-                 int textColour, int textStyle, int hAnchor, int vAnchor);
+void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, BoxColours colours,
+                 int textStyle, HAnchor hAnchor, VAnchor vAnchor);
 
 }  // namespace lector

@@ -14,8 +14,8 @@ std::uint8_t AskKey(Reader& reader, std::string_view text) {
   HidePointer(reader);
   graph::SetFillStyle(reader.machine.graph, graph::SolidFill, c.fillColour);
   SetPromptColour(reader);
-  DrawTextBox(reader, text, 0, 0, reader.screen.maxX, c.lightEdgeColour, c.shadowEdgeColour,
-              c.colourClass, 0, kAnchorLeft, kAnchorTop);
+  DrawTextBox(reader, text, 0, 0, reader.screen.maxX, EdgeColours(c, c.colourClass), 0,
+              HAnchor::left, VAnchor::top);
   ShowPointer(reader);
   return ReadKeyFlushed(reader);
 }

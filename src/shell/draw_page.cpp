@@ -46,8 +46,8 @@ void DrawPage(Reader& reader, const SectionRecord& record) {
   SelectColourSet(reader, record.scheme);
   DrawPageTitle(reader, GetMessage(reader, record.titleMessage));
   if (page == kHistoryPage && reader.state.historyDepth > 1)
-    DrawTextBox(reader, kBackArrow, s.maxX, s.maxY - s.barHeight - 1, 0, 11, 6, 11, 0, kAnchorRight,
-                kAnchorBottom);
+    DrawTextBox(reader, kBackArrow, s.maxX, s.maxY - s.barHeight - 1, 0, {11, 6, 11}, 0,
+                HAnchor::right, VAnchor::bottom);
   if (page == kBannerPage)
     DrawPageTwoBanner(reader, s.centreX - 170,
                       s.barHeight + static_cast<int>(std::lround(10 * s.yScale)));

@@ -51,8 +51,9 @@ void DrawDeviceLine(Reader& reader, std::size_t i, int style) {
 void DrawHelpBoxes(Reader& reader, int first, int last, int x, int x2, int y) {
   const int fill = reader.colours.fillColour;
   for (int n = first; n <= last; ++n) {
-    DrawTextBox(reader, GetMessage(reader, n), x, y, x2, fill, fill,
-                graph::GetColor(reader.machine.graph), 0, kAnchorLeft, kAnchorTop);
+    DrawTextBox(reader, GetMessage(reader, n), x, y, x2,
+                {fill, fill, graph::GetColor(reader.machine.graph)}, 0, HAnchor::left,
+                VAnchor::top);
     y = reader.text.anchorY - 4;
   }
 }
@@ -83,8 +84,8 @@ void DrawRateBox(Reader& reader, std::string_view text) {
   const ScreenMetrics& s = reader.screen;
   const ColourScheme& c = reader.colours;
   DrawTextBox(reader, text, s.centreX - 30, s.centreY + ScaleY(reader, 80), s.centreX + 30,
-              c.lightEdgeColour, c.shadowEdgeColour, graph::GetColor(reader.machine.graph), 0,
-              kAnchorLeft, kAnchorTop);
+              EdgeColours(c, graph::GetColor(reader.machine.graph)), 0, HAnchor::left,
+              VAnchor::top);
 }
 
 }  // namespace lector::music

@@ -56,16 +56,16 @@ void DrawToolbar(Reader& reader, int state) {
 
   const bool wide = s.maxX >= 640;
   const char* switchText = expanded ? (wide ? "  -  " : "-") : (wide ? "   +   " : "+");
-  DrawTextBox(reader, switchText, 0, y, 0, c.lightEdgeColour, c.shadowEdgeColour, labelColour,
-              style, kAnchorLeft, kAnchorBottom);
+  DrawTextBox(reader, switchText, 0, y, 0, EdgeColours(c, labelColour), style, HAnchor::left,
+              VAnchor::bottom);
   bounds[2] = reader.text.anchorX;
   for (int k = 1; k <= boxes; ++k) {
     const bool pressed = !expanded && k == kFocusBox && reader.render.focusMode;
     const int light = pressed ? c.shadowEdgeColour : c.lightEdgeColour;
     const int dark = pressed ? 11 : c.shadowEdgeColour;
     const int right = k == boxes ? s.maxX + yOffset : 0;
-    DrawTextBox(reader, GetMessage(reader, base + k - 1), reader.text.anchorX - 1, y, right, light,
-                dark, labelColour, style, kAnchorLeft, kAnchorBottom);
+    DrawTextBox(reader, GetMessage(reader, base + k - 1), reader.text.anchorX - 1, y, right,
+                {light, dark, labelColour}, style, HAnchor::left, VAnchor::bottom);
     bounds[static_cast<std::size_t>(k + 2)] = reader.text.anchorX;
   }
   for (int i = boxes + 3; i <= kLastBound; ++i) bounds[static_cast<std::size_t>(i)] = s.maxX;

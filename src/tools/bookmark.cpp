@@ -39,9 +39,9 @@ void RedrawTitleStart(Reader& reader, bool marked) {
   const int style = reader.screen.maxY <= 200 ? 13 : 5;
   const std::string number = std::to_string(reader.state.currentPage).substr(0, kPageDigits);
   DrawTextBox(reader, GetMessage(reader, kMessagePageLabel) + number, 0, 0, kPageBoxRight,
-              c.lightEdgeColour, c.shadowEdgeColour, colour, style, kAnchorLeft, kAnchorTop);
-  DrawTextBox(reader, marked ? "*" : " ", reader.text.anchorX - 1, 0, 0, c.lightEdgeColour,
-              c.shadowEdgeColour, colour, style, kAnchorLeft, kAnchorTop);
+              EdgeColours(c, colour), style, HAnchor::left, VAnchor::top);
+  DrawTextBox(reader, marked ? "*" : " ", reader.text.anchorX - 1, 0, 0, EdgeColours(c, colour),
+              style, HAnchor::left, VAnchor::top);
   const int x = reader.text.anchorX, y = reader.text.anchorY;
   graph::SetColor(g, c.paperColour);
   graph::Line(g, x - 2, 0, x - 2, y);

@@ -54,13 +54,13 @@ void DrawNotesWindow(Reader& reader, const NotesLayout& l, const NoteBuffer& not
   graph::SetColor(g, 0);
   graph::SetFillStyle(g, graph::SolidFill, c.fillColour);
   DrawFrame3D(reader, left, l.topY + 1, right, bottom, c.lightEdgeColour, c.shadowEdgeColour, 0);
-  DrawTextBox(reader, GetMessage(reader, kMessageKeys), left, bottom + 1, right, c.lightEdgeColour,
-              c.shadowEdgeColour, kBoxTextColour, 0, kAnchorLeft, kAnchorTop);
+  DrawTextBox(reader, GetMessage(reader, kMessageKeys), left, bottom + 1, right,
+              EdgeColours(c, kBoxTextColour), 0, HAnchor::left, VAnchor::top);
   const std::string freeLine = GetMessage(reader, kMessageFreeSpace) + " " + kYellow +
                                DirectoryShown(reader.state.notesDirectory) + kCyan + " = " +
                                GroupedNumber(freeSpace);
-  DrawTextBox(reader, freeLine, left, reader.text.anchorY - 1, right, c.lightEdgeColour,
-              c.shadowEdgeColour, kBoxTextColour, 0, kAnchorLeft, kAnchorTop);
+  DrawTextBox(reader, freeLine, left, reader.text.anchorY - 1, right,
+              EdgeColours(c, kBoxTextColour), 0, HAnchor::left, VAnchor::top);
   if (reader.screen.maxY > 200) {
     graph::SetColor(g, 0);
     graph::Rectangle(g, left - 1, l.topY, right + 1, reader.text.anchorY - 1);

@@ -39,11 +39,11 @@ DialogRow BeginRow(Reader& reader, const DialogRow* previous, int firstHotSpot) 
 
 namespace {
 
-int Label(Reader& reader, DialogRow& row, std::string_view text, int x, int x2, int anchor) {
+int Label(Reader& reader, DialogRow& row, std::string_view text, int x, int x2, HAnchor anchor) {
   if (!row.drawn) return x;
   const ColourScheme& c = reader.colours;
-  DrawTextBox(reader, text, x, row.top + 1, x2, c.lightEdgeColour, c.shadowEdgeColour, kLabelColour,
-              0, anchor, kAnchorTop);
+  DrawTextBox(reader, text, x, row.top + 1, x2, EdgeColours(c, kLabelColour), 0, anchor,
+              VAnchor::top);
   row.bottom = reader.text.anchorY - 2;
   return reader.text.anchorX;
 }
@@ -52,11 +52,11 @@ int Label(Reader& reader, DialogRow& row, std::string_view text, int x, int x2, 
 
 int LeftLabel(Reader& reader, DialogRow& row, std::string_view text, int x, int x2) {
   row.lefts.push_back(x);
-  return Label(reader, row, text, x, x2, kAnchorLeft);
+  return Label(reader, row, text, x, x2, HAnchor::left);
 }
 
 int RightLabel(Reader& reader, DialogRow& row, std::string_view text, int x) {
-  const int left = Label(reader, row, text, x, 0, kAnchorRight);
+  const int left = Label(reader, row, text, x, 0, HAnchor::right);
   row.lefts.push_back(left + 1);
   return left;
 }

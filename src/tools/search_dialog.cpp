@@ -37,9 +37,9 @@ std::string ReadSearchText(Reader& reader) {
   graph::SetColor(g, kEchoColour);
   graph::SetFillStyle(g, graph::SolidFill, c.fillColour);
   DrawTextBox(reader, GetMessage(reader, kMessageSearchPrompt), 0, s.barHeight, 0,
-              c.lightEdgeColour, c.shadowEdgeColour, kPromptColour, 0, kAnchorLeft, kAnchorTop);
-  DrawTextBox(reader, " ", reader.text.anchorX, s.barHeight, s.maxX, c.lightEdgeColour,
-              c.shadowEdgeColour, kPromptColour, 0, kAnchorLeft, kAnchorTop);
+              EdgeColours(c, kPromptColour), 0, HAnchor::left, VAnchor::top);
+  DrawTextBox(reader, " ", reader.text.anchorX, s.barHeight, s.maxX, EdgeColours(c, kPromptColour),
+              0, HAnchor::left, VAnchor::top);
 
   std::string text;
   std::uint8_t k = 0;

@@ -39,8 +39,7 @@ void ShowStyleList(Reader& reader) {
   graph::SetColor(g, textColour);
   // The heading rests on the frame's top edge.
   DrawTextBox(reader, GetMessage(reader, kMessageStyleHeading), s.centreX - 310, s.centreY - 81,
-              s.centreX + 310, c.lightEdgeColour, c.shadowEdgeColour, textColour, 0, kAnchorLeft,
-              kAnchorBottom);
+              s.centreX + 310, EdgeColours(c, textColour), 0, HAnchor::left, VAnchor::bottom);
 
   SelectTextStyle(reader, 2);
   reader.render.links.next = 1;

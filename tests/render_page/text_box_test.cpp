@@ -10,7 +10,8 @@ namespace lector::test {
 namespace {
 
 struct AnchorCase {
-  int hAnchor, vAnchor;
+  HAnchor hAnchor;
+  VAnchor vAnchor;
   Rect box;  // with w the padded text's width and th 8 + 8, from (300, 200)
   int anchorX, anchorY;
 };
@@ -20,18 +21,18 @@ TEST(DrawTextBox, AnchorsPlaceTheBoxAndLeaveTheNextPlace) {
   SelectTextStyle(p.reader, 0);
   const int w = 8 * 4;  // " ab " in style 0
   const AnchorCase cases[] = {
-      {kAnchorLeft, kAnchorTop, {300, 200, 300 + w, 216}, 300 + w + 2, 218},
-      {kAnchorCentre, kAnchorMiddle, {300 - w / 2, 192, 300 + w / 2, 208}, w / 2, 8},
-      {kAnchorRight, kAnchorBottom, {300 - w, 184, 300, 200}, 300 - w - 1, 183},
+      {HAnchor::left, VAnchor::top, {300, 200, 300 + w, 216}, 300 + w + 2, 218},
+      {HAnchor::centre, VAnchor::middle, {300 - w / 2, 192, 300 + w / 2, 208}, w / 2, 8},
+      {HAnchor::right, VAnchor::bottom, {300 - w, 184, 300, 200}, 300 - w - 1, 183},
   };
   for (const AnchorCase& c : cases) {
     p.Clear();
     graph::SetFillStyle(p.g(), graph::SolidFill, 1);
-    DrawTextBox(p.reader, "ab", 300, 200, 0, 9, 6, 11, 0, c.hAnchor, c.vAnchor);
+    DrawTextBox(p.reader, "ab", 300, 200, 0, {9, 6, 11}, 0, c.hAnchor, c.vAnchor);
     const Rect light = p.Bounds(9), dark = p.Bounds(6);
-    EXPECT_EQ((Rect{light.x1, light.y1, dark.x2, dark.y2}), c.box) << c.hAnchor;
-    EXPECT_EQ(p.reader.text.anchorX, c.anchorX) << c.hAnchor;
-    EXPECT_EQ(p.reader.text.anchorY, c.anchorY) << c.hAnchor;
+    EXPECT_EQ((Rect{light.x1, light.y1, dark.x2, dark.y2}), c.box) << static_cast<int>(c.hAnchor);
+    EXPECT_EQ(p.reader.text.anchorX, c.anchorX) << static_cast<int>(c.hAnchor);
+    EXPECT_EQ(p.reader.text.anchorY, c.anchorY) << static_cast<int>(c.hAnchor);
     EXPECT_GT(p.Count(11), 0);
   }
 }
@@ -42,8 +43,8 @@ TEST(DrawTextBox, BottomRightBoxEndsAtTheCornerAndRestoresTheDrawingState) {
   SelectTextStyle(p.reader, 2);
   graph::SetColor(p.g(), 4);
   graph::SetFillStyle(p.g(), graph::SolidFill, 1);
-  DrawTextBox(p.reader, "\xd8", s.maxX, s.maxY - s.barHeight - 1, 0, 11, 6, 11, 0, kAnchorRight,
-              kAnchorBottom);
+  DrawTextBox(p.reader, "\xd8", s.maxX, s.maxY - s.barHeight - 1, 0, {11, 6, 11}, 0, HAnchor::right,
+              VAnchor::bottom);
   const Rect dark = p.Bounds(6);
   EXPECT_EQ(dark.x2, s.maxX);
   EXPECT_EQ(dark.y2, s.maxY - s.barHeight - 1);
@@ -56,7 +57,7 @@ TEST(DrawTextBox, BottomRightBoxEndsAtTheCornerAndRestoresTheDrawingState) {
 TEST(DrawTextBox, TwoColourScreenWritesTheOppositeOfTheFill) {
   PageReader p(graph::Adapter::cga);
   graph::SetFillStyle(p.g(), graph::SolidFill, 1);
-  DrawTextBox(p.reader, "ab", 100, 50, 0, 9, 6, 11, 0, kAnchorLeft, kAnchorTop);
+  DrawTextBox(p.reader, "ab", 100, 50, 0, {9, 6, 11}, 0, HAnchor::left, VAnchor::top);
   // The interior is colour 1 and the text in colour 0 shows on it.
   int dark = 0;
   for (int y = 53; y < 63; ++y)
