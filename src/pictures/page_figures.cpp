@@ -5,7 +5,7 @@
 namespace lector {
 
 void ShowPageFigure(Reader&, std::uint8_t, int) {}
-void DrawTitleCard(Reader&, int, int, int, int, int, int, int, int, int, int, int) {}
+void DrawTitleCard(Reader&, const TitleCardOperands&) {}
 void DrawPageTwoBanner(Reader&, int, int) {}
 
 }  // namespace lector

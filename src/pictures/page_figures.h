@@ -38,10 +38,21 @@ struct PictureCall {
 void LoadPicture(Reader& reader, const PictureCall& call);
 // Prepared figure `letter` with number n; the graphics cursor is the caller's to put back.
 void ShowPageFigure(Reader& reader, std::uint8_t letter, int n);
-// The title card: the operands A, B, P, L of the text, the column's x and width, then E, F, X,
-// Y and T.
-void DrawTitleCard(Reader& reader, int a, int b, int p, int l, int columnX, int columnWidth, int e,
-                   int f, int x, int y, int t);
+// The title card's operands: A, B, P and L as the text gives them, the column, then E, F, X, Y
+// and T.
+struct TitleCardOperands {
+  int a = 0;            // the title's message
+  int b = 0;            // the right heading's message, which also chooses the ornaments beside it
+  int p = 0;            // the picture (10 is picture 1)
+  int l = 0;            // the left heading's message
+  int columnX = 0;      // `ColumnLeft`
+  int columnWidth = 0;  // `LineWidth`
+  int e = 0, f = 0;     // the offset of the title's shadow; 0 in either draws none
+  int x = 0, y = 0;     // where the picture goes, from the column and the top
+  int t = 0;            // the picture's effect, less 110
+};
+
+void DrawTitleCard(Reader& reader, const TitleCardOperands& card);
 void DrawPageTwoBanner(Reader& reader, int x, int y);
 
 }  // namespace lector

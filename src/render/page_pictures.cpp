@@ -94,8 +94,17 @@ void TitleCardCode(Reader& reader, PageState& p) {
   int o[9];
   for (int i = 0; i < 9; ++i) o[i] = ReadOperand(reader, c, i < 8 ? ',' : '.');
   const RenderState& r = reader.render;
-  DrawTitleCard(reader, o[0], o[1], o[2], r.lineWidth, o[3], r.columnLeft, o[4], o[5], o[6], o[7],
-                o[8]);
+  DrawTitleCard(reader, {.a = o[0],
+                         .b = o[1],
+                         .p = o[2],
+                         .l = o[3],
+                         .columnX = r.columnLeft,
+                         .columnWidth = r.lineWidth,
+                         .e = o[4],
+                         .f = o[5],
+                         .x = o[6],
+                         .y = o[7],
+                         .t = o[8]});
 }
 
 }  // namespace lector
