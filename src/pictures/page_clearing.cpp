@@ -110,9 +110,9 @@ void ClearPageArea(Reader& reader, int colour) {
   // A page drawn anew is no longer the page whose drawing a key interrupted.
   reader.render.pageInterrupted = false;
   graph::SetViewPort(g, 0, 0, s.maxX, s.maxY, false);
-  if (reader.colours.colourClass > 1) bios::SetBorderColor(reader.machine.bios, 7);
+  if (!TwoColours(reader.colours)) bios::SetBorderColor(reader.machine.bios, 7);
   const int h = s.barHeight;
-  const PageArea area{s.maxX, h, s.maxY - h + (s.maxY < 200 ? 1 : 0)};
+  const PageArea area{s.maxX, h, s.maxY - h + (ShortScreen(s) ? 1 : 0)};
 
   int wipe = Random(reader, wipeCount);
   if (PlainClearOnly(reader)) {

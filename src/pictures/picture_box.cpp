@@ -84,7 +84,7 @@ PictureCall PictureOf(const PictureBoxSource& source, const PictureBoxCall& call
 void DrawPlaceholder(Reader& reader, const Box& b, bool forColourScreens) {
   graph::Graph& g = reader.machine.graph;
   FilledBox(reader, b.x, b.y, b.x + kPlaceholderSize, b.y + kPlaceholderSize);
-  graph::SetColor(g, reader.colours.colourClass == 1 ? 0 : 11);
+  graph::SetColor(g, TwoColours(reader.colours) ? 0 : 11);
   const int cx = b.x + kPlaceholderSize / 2;
   CentreText(reader, "IMAGEN EN", 0, reader.screen.centreY - 20, cx);
   CentreText(reader, forColourScreens ? "COLORES" : "DISCO 2", 0, reader.screen.centreY, cx);
@@ -133,7 +133,7 @@ void ShowPictureBox(Reader& reader, const PictureBoxCall& call) {
   if (call.letter == 'i' && reader.render.focusMode && reader.render.twoColumnPage)
     box.x += kEnlargedLeftShift;
   // What is drawn over the clock hides it; otherwise it is taken away before drawing.
-  if (!hasPicture || !box.Covers(clockX, clockY, s.maxY < 200)) BusyClock(reader, clockX, clockY);
+  if (!hasPicture || !box.Covers(clockX, clockY, ShortScreen(s))) BusyClock(reader, clockX, clockY);
 
   const bool labelled = hasPicture && (source.pictureNumber & 0xFF) != kUnlabelledPicture;
   if (hasPicture) {

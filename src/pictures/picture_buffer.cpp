@@ -78,7 +78,7 @@ void HalvePictureRows(PictureState& p, int planes) {
 void ExtractPicturePlane(Reader& reader, PictureState& p, int k) {
   RequirePictureRows(p, 4, "a plane of a four-plane picture");
   const std::size_t strip = StripBytes(p), rows = Rows(p);
-  const bool everyRow = reader.screen.maxY > 200;
+  const bool everyRow = !ShortScreen(reader.screen);
   auto base = p.buffer.begin() + static_cast<std::ptrdiff_t>(kPictureHeaderBytes);
   std::size_t out = 0;
   for (std::size_t r = 0; r < rows; r += everyRow ? 1 : 2, ++out) {

@@ -88,7 +88,7 @@ void DrawPictureEffect(Reader& reader, int x, int y, bool invert, bool clear, in
   PictureState& p = reader.pictures;
   const bool fourPlanes = effect == kPlaneTwo || effect == kHalfHeight;
   const int w = WidthField(p) + 1, h = HeightField(p) + 1;
-  const int bottom = reader.screen.maxY < 200 && effect > 100 ? 199 : y + h;
+  const int bottom = ShortScreen(reader.screen) && effect > 100 ? 199 : y + h;
   graph::SetViewPort(g, x, y, x + w, bottom, true);
   graph::SetFillStyle(g, graph::SolidFill, invert ? ink : paper);
   if (clear) graph::Bar(g, 0, 0, w - 1, h - 1);

@@ -54,9 +54,9 @@ void RequireKeptBuffer(const Reader& reader, const PictureCall& call) {
 // classes 3 to 6 choose ink and paper. False when the picture is skipped.
 bool ApplyDisplayClass(const Reader& reader, int displayClass, int& ink, int& paper) {
   const ColourScheme& c = reader.colours;
-  if (displayClass == 1 && c.colourClass == 1) return false;
+  if (displayClass == 1 && TwoColours(c)) return false;
   if (displayClass == 2 && c.colourClass == 15) return false;
-  if (c.colourClass != 1) return true;
+  if (!TwoColours(c)) return true;
   switch (displayClass) {
     case 3:
       ink = 1, paper = 0;
@@ -82,7 +82,7 @@ void Draw(Reader& reader, const PictureCall& call, int x, int y, int effect, int
   const int driver = reader.state.graphDriver;
   const bool twoColourDriver = driver == graph::CGA || driver == graph::HercMono;
   const bool planeEffect = effect >= kFirstPlaneEffect && effect <= kLastPlaneEffect;
-  if (reader.colours.colourClass > 1 && effect == kPutImage) {
+  if (!TwoColours(reader.colours) && effect == kPutImage) {
     RequirePictureRows(p, 4, "a picture put on a colour screen");
     graph::PutImage(g, x, y, p.buffer, call.putMode);
   } else if (twoColourDriver && (call.directPut || planeEffect) && effect != kMeasure) {
@@ -115,7 +115,7 @@ void LoadPicture(Reader& reader, const PictureCall& call) {
     const std::uint32_t limit = call.effect == kMeasure ? kMeasureStoredBytes : UINT32_MAX;
     DecodePictureRecord(reader, call.name, call.pictureNumber, limit, false);
     if (call.hasCaption) ReadPictureCaption(p, planes);
-    if (call.halveOn200 && reader.screen.maxY < 200) HalvePictureRows(p, planes);
+    if (call.halveOn200 && ShortScreen(reader.screen)) HalvePictureRows(p, planes);
   } else {
     RequireKeptBuffer(reader, call);
   }
@@ -126,8 +126,8 @@ void LoadPicture(Reader& reader, const PictureCall& call) {
   const int y = call.centred ? (s.maxY - HeightField(p)) / 2 : t.anchorY;
   int effect = call.effect, shownHeight = HeightField(p);
   if (effect > kPutImage) {
-    if (reader.colours.colourClass > 1) effect = kPutImage;
-    if (s.maxY < 200) shownHeight = HeightField(p) / 2;
+    if (!TwoColours(reader.colours)) effect = kPutImage;
+    if (ShortScreen(s)) shownHeight = HeightField(p) / 2;
   }
 
   HidePointer(reader);

@@ -58,7 +58,7 @@ void RequireSheet(const Reader& reader) {
 void DrawTitleArt(Reader& reader, std::string_view) {
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
-  const bool twoColour = reader.colours.colourClass == 1;
+  const bool twoColour = TwoColours(reader.colours);
   graph::SetFillStyle(g, graph::SolidFill, twoColour ? 1 : 5);
   graph::Bar(g, 0, 0, s.maxX, s.maxY);
   // Picture p is picture chunk p + 1; a book without the five title pictures shows the plain

@@ -15,6 +15,11 @@ struct ScreenMetrics {
   double yScale = 1.0;  // maxY / 349
 };
 
+// A screen of 200 lines or fewer: no room for the tall text styles, pictures drawn at half height.
+constexpr bool ShortScreen(const ScreenMetrics& s) {
+  return s.maxY < 200;
+}
+
 struct ColourScheme {
   std::int16_t colourClass = 15;  // GetMaxColor
   std::int16_t paperColour = 7;
@@ -24,6 +29,11 @@ struct ColourScheme {
   std::int16_t shadowEdgeColour = 6;
   std::int16_t pointerStyle = 0;
 };
+
+// A screen of two colours (cga, hercules): colour 0 and colour 1.
+constexpr bool TwoColours(const ColourScheme& c) {
+  return c.colourClass == 1;
+}
 
 // The bookmark page when no page is marked.
 constexpr std::int16_t kNoBookmark = -100;

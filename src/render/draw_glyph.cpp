@@ -79,7 +79,7 @@ struct Plotter {
 void DrawGlyph(Reader& reader, int x, int y, std::uint8_t code, int style, int effect) {
   if (code == kFiller || code == kEndMark) return;
   graph::Graph& g = reader.machine.graph;
-  const Plotter p{g, graph::GetColor(g), reader.text.accentColour, reader.colours.colourClass > 1,
+  const Plotter p{g, graph::GetColor(g), reader.text.accentColour, !TwoColours(reader.colours),
                   effect};
   const bool bar = code == kHorizontalBar;
   switch (style) {
@@ -99,7 +99,7 @@ void DrawGlyph(Reader& reader, int x, int y, std::uint8_t code, int style, int e
       p.Glyph(GlyphSetOf(GlyphSetId::d), x, y, code, 0, 13);
       break;
     case 8:
-      if (reader.screen.maxY > 200)
+      if (!ShortScreen(reader.screen))
         p.Doubled(GlyphSetOf(GlyphSetId::d), x, y, code, 1, 13);
       else
         p.Doubled(GlyphSetOf(GlyphSetId::a), x, y, code, 0, 7);

@@ -20,7 +20,7 @@ constexpr int kDownArrowShape = 8;
 // page white; on EGA the map keeps colour 14, and two-colour screens draw it in colour 1 so that
 // the quarter's mark in colour 0 shows on it.
 int PageMapColour(const Reader& reader) {
-  if (reader.colours.colourClass == 1) return 1;
+  if (TwoColours(reader.colours)) return 1;
   return reader.state.graphDriver == graph::VGA ? 15 : 14;
 }
 
@@ -42,7 +42,7 @@ void DrawEnlargedPanel(Reader& reader, bool splitPage) {
                25);
 
   const int t = s.maxY - s.barHeight - ScaleY(reader, 40);
-  if (reader.colours.colourClass == 1)
+  if (TwoColours(reader.colours))
     DrawShape(reader, 18, t - ScaleY(reader, 14), kDownArrowShape, 4.0, 2.0, graph::SolidFill,
               reader.colours.inkColour, reader.colours.inkColour, 1);
   else

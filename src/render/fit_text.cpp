@@ -63,7 +63,7 @@ void FitTextInBox(Reader& reader, std::string_view text, int weight, int font, i
 
 TextStyleMetrics FitEnlargedLine(Reader& reader, std::string_view text, int width) {
   graph::Graph& g = reader.machine.graph;
-  const int vertical = reader.screen.maxY <= 200 ? 50 : 100;
+  const int vertical = ShortScreen(reader.screen) ? 50 : 100;
   int h = 100;
   graph::SetUserCharSize(g, h, 100, vertical, 100);
   SelectTextStyle(reader, 1);

@@ -22,7 +22,7 @@ void DarkBevel(graph::Graph& g, int x1, int y1, int x2, int y2, int d) {
 
 void DrawFrame3D(Reader& reader, int x1, int y1, int x2, int y2, int light, int dark, int style) {
   graph::Graph& g = reader.machine.graph;
-  const bool twoColour = reader.colours.colourClass == 1;
+  const bool twoColour = TwoColours(reader.colours);
   const int bits = style & 0xFF;
   const bool deep = (bits & kFrameDeepBevel) != 0 && !twoColour;
   if (twoColour) light = dark = 0;
@@ -30,7 +30,7 @@ void DrawFrame3D(Reader& reader, int x1, int y1, int x2, int y2, int light, int 
   graph::Bar(g, x1 + 2, y1 + 2, x2 - 2, y2 - 2);
   graph::SetColor(g, light);
   for (int d = 0; d < (deep ? 4 : 2); ++d) LightBevel(g, x1, y1, x2, y2, d);
-  if ((bits & kFrameEngraved) != 0 && reader.screen.maxY > 200)
+  if ((bits & kFrameEngraved) != 0 && !ShortScreen(reader.screen))
     graph::Rectangle(g, x1 + 10, y1 + 10, x2 - 10, y2 - 10);
   graph::SetColor(g, dark);
   for (int d = 0; d < (deep ? 4 : 2); ++d) DarkBevel(g, x1, y1, x2, y2, d);
@@ -73,7 +73,7 @@ void NestedRectangles(Reader& reader, int n, int lines, int width) {
 
 void SetMenuColours(Reader& reader) {
   graph::Graph& g = reader.machine.graph;
-  if (reader.colours.colourClass == 1) {
+  if (TwoColours(reader.colours)) {
     graph::SetColor(g, 0);
     graph::SetFillStyle(g, graph::SolidFill, 1);
   } else {

@@ -17,7 +17,7 @@ void DrawStroked(Reader& reader, LineState& line, std::string_view c) {
   graph::Graph& g = reader.machine.graph;
   const int px = graph::GetX(g), py = graph::GetY(g);
   const int b = line.metrics.baseline;
-  const bool tall = reader.screen.maxY > 200;
+  const bool tall = !ShortScreen(reader.screen);
   if (line.bold) {
     // The copy one pixel aside: above on tall screens, to the left otherwise (and always two
     // pixels to the left in the triplex style).

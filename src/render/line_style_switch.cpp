@@ -29,13 +29,13 @@ void SwitchLineStyle(Reader& reader, LineState& line) {
   const std::uint8_t selector = line.At(++line.position);
   line.Set(line.position, 0);
   if (EnlargedTwoColumns(reader)) return;
-  const bool twoColours = reader.colours.colourClass == 1;
+  const bool twoColours = TwoColours(reader.colours);
   if (const std::optional<int> style = NamedStyle(selector)) {
     line.previousStyle = line.style;
     // Selected inside a line, the triplex style is drawn at size 1.
     Select(reader, line, *style, *style == 1 ? 1 : graph::UserCharSize);
   } else if (selector == '9') {
-    Select(reader, line, reader.screen.maxY <= 200 ? 0 : 7, graph::UserCharSize);
+    Select(reader, line, ShortScreen(reader.screen) ? 0 : 7, graph::UserCharSize);
     line.previousStyle = line.style;
   } else if (selector == 'n' || selector == 'F') {
     Select(reader, line, reader.render.pageStyle, graph::UserCharSize);

@@ -19,7 +19,7 @@ void Diamond(graph::Graph& g, int c, int t, const int (&rows)[N], const int (&ha
 void SquareOrnament(Reader& reader, int px, int py) {
   graph::Graph& g = reader.machine.graph;
   const int t = py + reader.screen.lineHeight - 8, c = px + 2;
-  if (reader.screen.maxY <= 200) {
+  if (ShortScreen(reader.screen)) {
     Diamond(g, c, t, {0, 1, 2, 3, 4}, {0, 1, 2, 1, 0});
     return;
   }
@@ -36,7 +36,7 @@ void DrawOrnament(Reader& reader, LineState& line) {
   graph::Graph& g = reader.machine.graph;
   const SavedDrawing saved(g);
   const int px = graph::GetX(g), py = graph::GetY(g);
-  const bool tall = reader.screen.maxY > 200;
+  const bool tall = !ShortScreen(reader.screen);
   switch (line.At(line.position)) {
     case 127:
       SquareOrnament(reader, px, py);

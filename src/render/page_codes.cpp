@@ -54,7 +54,7 @@ void BoxMarks(Reader& reader, PageState& p) {
   if (s == 'a') {
     reader.text.anchorY = static_cast<std::int16_t>(r.textTop + (ln - 1) * p.RowHeight());
   } else if (s >= '1' && s <= '8') {
-    const int n = reader.screen.maxY < 200 ? (s - '0') & 3 : s - '0';
+    const int n = ShortScreen(reader.screen) ? (s - '0') & 3 : s - '0';
     if (!enlargedTwoColumns) NestedRectangles(reader, n, ln, r.lineWidth);
   } else if (s >= 's' && s <= 'z') {
     if (enlargedTwoColumns) return;

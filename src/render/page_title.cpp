@@ -47,8 +47,8 @@ std::string CentreInField(std::string_view text) {
 void DrawPageTitle(Reader& reader, std::string_view title) {
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
-  const bool twoColour = reader.colours.colourClass == 1;
-  const TitleBoxes boxes{reader, twoColour ? 0 : 11, s.maxY > 200 ? 5 : 13};
+  const bool twoColour = TwoColours(reader.colours);
+  const TitleBoxes boxes{reader, twoColour ? 0 : 11, !ShortScreen(s) ? 5 : 13};
   SetMenuColours(reader);
   if (!twoColour && reader.state.graphDriver == graph::VGA) {
     ApplyColourSet(reader);

@@ -7,7 +7,7 @@ namespace lector {
 
 void SelectTextStyle(Reader& reader, int style, int direction, int size) {
   if (static_cast<unsigned>(style) >= 100) return;
-  const bool smallScreen = reader.screen.maxY < 200;
+  const bool smallScreen = ShortScreen(reader.screen);
   if (style == 9) style = 7;
   if (smallScreen && (style == 7 || style == 11 || style == 12)) style = 0;
   reader.text.currentTextStyle = static_cast<std::int16_t>(style);

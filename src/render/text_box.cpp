@@ -144,7 +144,7 @@ void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, Bo
     DrawFrame3D(reader, e.left, e.top, e.right, e.bottom, colours.light, colours.dark, 0);
   }
 
-  graph::SetColor(g, reader.colours.colourClass == 1 ? (fill.colour + 1) & 1 : colours.text);
+  graph::SetColor(g, TwoColours(reader.colours) ? (fill.colour + 1) & 1 : colours.text);
   const int cx = (e.right - e.left) / 2 + e.left + 1;
   if (textStyle == 13) {
     CentreText(reader, padded, 0, e.top + (upper ? 2 : 4), cx);

@@ -95,7 +95,7 @@ TextStyleMetrics StyleMetrics(Reader& reader, int style) {
   const bool known = style >= 0 && style < kStyleCount;
   const TextStyleRow& row = kTextStyleTable[static_cast<std::size_t>(known ? style : 14)];
   const bool centre = g.text.vert == graph::CenterText;
-  const std::size_t column = (reader.screen.maxY > 200 ? 0u : 2u) + (centre ? 0u : 1u);
+  const std::size_t column = (!ShortScreen(reader.screen) ? 0u : 2u) + (centre ? 0u : 1u);
   TextStyleMetrics m{row.advance, row.baseline[column], row.height};
   if (m.advance == kWidthOfA) m.advance = MarkupTextWidth(reader, "a");
   if (m.height == kHeightOfT) m.height = graph::TextHeight(g, "T");

@@ -25,7 +25,7 @@ void ActivateEntry(Reader& reader, int i, std::int16_t& page) {
   if (target > lastPage) {
     const auto k = static_cast<std::size_t>(target - lastPage);
     if (k > kStyleChoices.size()) return;
-    const auto& choices = reader.screen.maxY > 200 ? kStyleChoices : kSmallScreenStyleChoices;
+    const auto& choices = !ShortScreen(reader.screen) ? kStyleChoices : kSmallScreenStyleChoices;
     SelectTextStyle(reader, choices[k - 1]);
     return;
   }

@@ -61,7 +61,7 @@ bool Backspace(Reader& reader, bool fromToolbar, std::int16_t& page) {
 void ChangeColours(Reader& reader) {
   ColourScheme& c = reader.colours;
   const int driver = reader.state.graphDriver;
-  if (c.colourClass == 1) {
+  if (TwoColours(c)) {
     c.paperColour = static_cast<std::int16_t>((c.paperColour + 1) & 1);
     c.inkColour = static_cast<std::int16_t>((c.inkColour + 1) & 1);
   } else if (driver == graph::VGA) {
@@ -105,7 +105,7 @@ bool ExtendedKey(Reader& reader, std::uint8_t scan, std::int16_t& page) {
       return true;
     case scan::kF5:
       if (page <= 0) return false;
-      NotesEditor(reader, page, reader.screen.centreX + 220, reader.screen.maxY > 200 ? 24 : 0);
+      NotesEditor(reader, page, reader.screen.centreX + 220, !ShortScreen(reader.screen) ? 24 : 0);
       return true;
     case scan::kHome:
       return GoTo(reader, page, 1);

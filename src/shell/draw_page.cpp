@@ -28,7 +28,7 @@ constexpr char kBackArrow[] = "\xd8";
 
 // The style a section asks for on this screen: the tall styles 7..12 need more than 200 lines.
 int SectionStyle(const Reader& reader, int style) {
-  return reader.screen.maxY <= 200 && style >= 7 && style <= 12 ? 0 : style;
+  return ShortScreen(reader.screen) && style >= 7 && style <= 12 ? 0 : style;
 }
 
 }  // namespace

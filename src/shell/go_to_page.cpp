@@ -72,7 +72,7 @@ void GoToPageDialog(Reader& reader, std::uint8_t key, std::int16_t& page) {
   const int w = MarkupTextWidth(reader, GetMessage(reader, kMessageGoToTitle)) / 2;
   DrawFrame3D(reader, s.centreX - w - 10, s.centreY - s.lineHeight - 10, s.centreX + w + 10,
               s.centreY + s.lineHeight + 10, c.lightEdgeColour, c.shadowEdgeColour, 0);
-  graph::SetColor(g, c.colourClass == 1 ? 0 : 11);
+  graph::SetColor(g, TwoColours(c) ? 0 : 11);
   CentreText(reader, GetMessage(reader, kMessageGoToTitle), 0, s.centreY - s.lineHeight - 4,
              s.centreX);
   CentreText(reader, GetMessage(reader, kMessageGoToPrompt), 0, s.centreY, s.centreX);

@@ -107,13 +107,13 @@ void PopupList(Reader& reader, int first, int last) {
   HidePointer(reader);
   const SavedText text(reader);
   const SavedDrawing drawing(g);
-  int lineStep = s.maxY > 200 ? 10 : 8, rowHeight = 5, style = 5;
+  int lineStep = !ShortScreen(s) ? 10 : 8, rowHeight = 5, style = 5;
   std::size_t longest = 0;
   for (int c = first; c <= last; ++c)
     longest = std::max(longest, GetMessage(reader, reader.messages.messageCount + c).size());
   const int half = static_cast<int>(longest) * 6 / 2 + 6;
   const int x1 = s.centreX - half, x2 = s.centreX + half;
-  if (s.maxY < 200 && last - first > kLongList) {
+  if (ShortScreen(s) && last - first > kLongList) {
     graph::SetTextStyle(g, graph::SmallFont, graph::HorizDir, graph::UserCharSize);
     graph::SetUserCharSize(g, 1, 1, 19, 20);
     graph::SetTextStyle(g, graph::SmallFont, graph::HorizDir, graph::UserCharSize);

@@ -47,7 +47,7 @@ struct MenuAnswer {
 // and the next key decides.
 MenuAnswer ReadMenuKey(Reader& reader) {
   graph::Graph& g = reader.machine.graph;
-  const bool colourScreen = reader.colours.colourClass > 1;
+  const bool colourScreen = !TwoColours(reader.colours);
   std::string rateText;
   bool typing = false;
   MenuAnswer answer;

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kStrikeLines = 7;
 
-bool TwoColours(const Reader& reader) {
-  return reader.colours.colourClass == 1;
-}
-
 // Entry i: its name, its letter, and on two-colour screens, when its hardware is missing, seven
 // lines two pixels apart through it in the paper's colour, which leave it looking faint.
 void DrawDeviceLine(Reader& reader, std::size_t i, int style) {
@@ -30,7 +26,7 @@ void DrawDeviceLine(Reader& reader, std::size_t i, int style) {
   const ScreenMetrics& s = reader.screen;
   const bool available = reader.music.player.devices[i].port != 0;
   const int colourClass = reader.colours.colourClass;
-  graph::SetColor(g, TwoColours(reader) ? 0 : available ? colourClass : 7);
+  graph::SetColor(g, TwoColours(reader.colours) ? 0 : available ? colourClass : 7);
   const int index = static_cast<int>(i);
   std::string text = GetMessage(reader, kFirstDeviceMessage + index);
   text += ' ';
@@ -38,7 +34,7 @@ void DrawDeviceLine(Reader& reader, std::size_t i, int style) {
   const int x = s.centreX - 240;
   const int y = ScaleY(reader, 14 * index) + ScaleY(reader, 12);
   DrawTextLine(reader, x, y, text, style, 0, 0);
-  if (!TwoColours(reader) || available) return;
+  if (!TwoColours(reader.colours) || available) return;
   graph::SetColor(g, 1);
   for (int k = 0; k < kStrikeLines; ++k) {
     const int strikeY = ScaleY(reader, 4) + y + 2 * k;
@@ -68,15 +64,15 @@ void DrawSoundMenu(Reader& reader) {
   SetPromptColour(reader);
   graph::SetFillStyle(g, graph::SolidFill, c.fillColour);
   DrawFrame3D(reader, 0, 0, s.maxX, s.maxY, c.lightEdgeColour, c.shadowEdgeColour, kFrameDeepBevel);
-  const int style = s.maxY > 200 ? 11 : 0;
+  const int style = !ShortScreen(s) ? 11 : 0;
   for (std::size_t i = 0; i < kSoundDevices; ++i) DrawDeviceLine(reader, i, style);
   SelectTextStyle(reader, 0);
-  graph::SetColor(g, TwoColours(reader) ? 0 : 11);
+  graph::SetColor(g, TwoColours(reader.colours) ? 0 : 11);
   DrawRateBox(reader, std::to_string(reader.music.sampleRate));
   DrawHelpBoxes(reader, kFirstSideHelpMessage, kLastSideHelpMessage, s.centreX + 30,
                 s.centreX + 308, s.centreY - ScaleY(reader, 130));
   DrawHelpBoxes(reader, kFirstFootHelpMessage,
-                s.maxY > 200 ? kLastFootHelpMessage : kLastShortFootHelpMessage, s.centreX - 308,
+                !ShortScreen(s) ? kLastFootHelpMessage : kLastShortFootHelpMessage, s.centreX - 308,
                 s.centreX + 308, s.centreY + ScaleY(reader, 110));
 }
 

@@ -77,11 +77,11 @@ void SetStartColours(Reader& reader) {
   ColourScheme& c = reader.colours;
   const ReaderState& s = reader.state;
   const bool vga = s.graphDriver == graph::VGA || s.graphDriver == graph::IBM8514;
-  if (c.colourClass == 1 && (!s.optionsLoaded || c.paperColour > 1 || c.inkColour > 1)) {
+  if (TwoColours(c) && (!s.optionsLoaded || c.paperColour > 1 || c.inkColour > 1)) {
     c.paperColour = 1;
     c.inkColour = 0;
   }
-  if (c.colourClass > 1 && !vga && (!s.optionsLoaded || c.paperColour + c.inkColour == 1)) {
+  if (!TwoColours(c) && !vga && (!s.optionsLoaded || c.paperColour + c.inkColour == 1)) {
     c.paperColour = 7;
     c.inkColour = 0;
   }

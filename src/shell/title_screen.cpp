@@ -47,7 +47,7 @@ std::uint8_t TitleScreen(Reader& reader) {
   if (music.currentModule > 0) music::FadeOutMusic(reader, true);
   DrawTitleArt(reader, GetMessage(reader, kMessageTitleArt));
   music::StartMusic(reader, kTitleModuleMessage);
-  if (reader.colours.colourClass > 1) {
+  if (!TwoColours(reader.colours)) {
     AnimateTitle(reader, kAnimationX, reader.screen.maxY >= 400 ? 339 : 247,
                  music.soundDevice == music::kNoSound ? kQuietFrameMs : kPlayingFrameMs);
     ReleaseTitleSheet(reader);

@@ -40,11 +40,11 @@ void DrawToolbar(Reader& reader, int state) {
   HidePointer(reader);
   const graph::FillSettings fill = graph::GetFillSettings(g);
 
-  const bool twoColour = c.colourClass == 1;
+  const bool twoColour = TwoColours(c);
   const int labelColour = twoColour ? 0 : 11;
   int yOffset = twoColour ? 0 : 1;
   int style = 5;
-  if (s.maxY < 200) {
+  if (ShortScreen(s)) {
     style = 13;
     yOffset += 5;
   }

@@ -32,11 +32,11 @@ bool IsBookPage(const Reader& reader, int page) {
 void RedrawTitleStart(Reader& reader, bool marked) {
   graph::Graph& g = reader.machine.graph;
   const ColourScheme& c = reader.colours;
-  const bool twoColour = c.colourClass == 1;
+  const bool twoColour = TwoColours(c);
   SetMenuColours(reader);
   const int colour = twoColour ? 0 : 11;
   graph::SetColor(g, colour);
-  const int style = reader.screen.maxY <= 200 ? 13 : 5;
+  const int style = ShortScreen(reader.screen) ? 13 : 5;
   const std::string number = std::to_string(reader.state.currentPage).substr(0, kPageDigits);
   DrawTextBox(reader, GetMessage(reader, kMessagePageLabel) + number, 0, 0, kPageBoxRight,
               EdgeColours(c, colour), style, HAnchor::left, VAnchor::top);
@@ -63,7 +63,7 @@ void SetBookmark(Reader& reader, std::int16_t page) {
     return;
   }
   const int colour = graph::GetColor(g);
-  graph::SetColor(g, reader.colours.colourClass == 1 ? 0 : 11);
+  graph::SetColor(g, TwoColours(reader.colours) ? 0 : 11);
   std::string text = GetMessage(reader, marking ? kMessageMarked : kMessageUnmarked);
   text.resize(std::min(text.size(), kNoticeLength));
   graph::SetTextJustify(g, graph::LeftText, graph::CenterText);

@@ -24,7 +24,7 @@ void ShowIndexList(Reader& reader, std::int16_t first, std::int16_t last) {
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
   const ColourScheme& c = reader.colours;
-  const int rowHeight = s.maxY <= 200 ? 8 : 10;
+  const int rowHeight = ShortScreen(s) ? 8 : 10;
   HidePointer(reader);
   reader.state.menuMode = kIndexMenuMode;
   reader.render.links.next = 1;

@@ -41,7 +41,7 @@ NotesLayout MakeNotesLayout(const Reader& reader, int rightX, int topY) {
   l.textLeft = rightX - 476;
   l.textTop = topY + ScaleY(reader, 8);
   l.lineHeight = reader.screen.lineHeight;
-  l.textStyle = reader.screen.maxY > 199 ? 11 : 0;
+  l.textStyle = !ShortScreen(reader.screen) ? 11 : 0;
   return l;
 }
 
@@ -61,7 +61,7 @@ void DrawNotesWindow(Reader& reader, const NotesLayout& l, const NoteBuffer& not
                                GroupedNumber(freeSpace);
   DrawTextBox(reader, freeLine, left, reader.text.anchorY - 1, right,
               EdgeColours(c, kBoxTextColour), 0, HAnchor::left, VAnchor::top);
-  if (reader.screen.maxY > 200) {
+  if (!ShortScreen(reader.screen)) {
     graph::SetColor(g, 0);
     graph::Rectangle(g, left - 1, l.topY, right + 1, reader.text.anchorY - 1);
   }

@@ -24,7 +24,7 @@ void DrawNotesMarker(Reader& reader, int x, int y) {
   const std::int16_t style = reader.text.currentTextStyle;
   HidePointer(reader);
   graph::SetFillStyle(g, graph::SolidFill, kMarkerPaper);
-  graph::SetColor(g, reader.colours.colourClass > 1 ? 6 : 0);
+  graph::SetColor(g, !TwoColours(reader.colours) ? 6 : 0);
   FilledBox(reader, x, y, x + kMarkerWidth, y + kMarkerHeight);
   // The pencil: its body, its point and the end of its cap.
   graph::SetColor(g, 0);

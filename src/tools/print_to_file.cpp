@@ -21,7 +21,7 @@ void ShowPageNumber(Reader& reader, std::int16_t page) {
   HidePointer(reader);
   const int colour = graph::GetColor(g);
   FilledBox(reader, s.centreX - 25, s.centreY - 20, s.centreX + 25, s.centreY + 20);
-  graph::SetColor(g, reader.colours.colourClass == 1 ? 0 : 15);
+  graph::SetColor(g, TwoColours(reader.colours) ? 0 : 15);
   const std::string number = page < 1 ? "I" : std::to_string(page);
   CentreText(reader, number, 0, s.centreY - graph::TextHeight(g, number) / 2, s.centreX);
   graph::SetColor(g, colour);

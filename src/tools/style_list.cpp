@@ -30,8 +30,8 @@ void ShowStyleList(Reader& reader) {
   HidePointer(reader);
   const int colour = graph::GetColor(g);
   const std::int16_t style = reader.text.currentTextStyle;
-  const int rowHeight = s.maxY <= 200 ? 15 : 20;
-  const int textColour = c.colourClass == 1 ? 0 : 15;
+  const int rowHeight = ShortScreen(s) ? 15 : 20;
+  const int textColour = TwoColours(c) ? 0 : 15;
 
   graph::SetFillStyle(g, graph::SolidFill, c.fillColour);
   DrawFrame3D(reader, s.centreX - 310, s.centreY - 80, s.centreX + 310, s.centreY + 6 * rowHeight,
