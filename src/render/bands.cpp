@@ -1,8 +1,8 @@
 // DrawBand: the filled or outlined band behind a stretch of text, codes 0xE0, 0xE2, 0xE4, 0xE8.
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/saved_drawing.h"
 
 namespace lector {

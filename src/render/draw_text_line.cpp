@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/text_colour_table.h"
 #include "render/text_line.h"
 
@@ -74,7 +74,7 @@ bool ActOnByte(Reader& reader, LineState& line) {
     case 6:
       graph::MoveTo(g, line.x, reader.render.textTop);
       break;
-    case markup::kLinkStart:
+    case markup::kLink:
       OpenLink(reader, line);
       break;
     case 15:
@@ -86,7 +86,7 @@ bool ActOnByte(Reader& reader, LineState& line) {
       else
         line.effect = 1;
       break;
-    case markup::kLinkEnd:
+    case markup::kPlain:
       line.bold = false;
       line.darkColours = false;
       line.effect = 0;

@@ -1,11 +1,11 @@
 // DrawEmblem: the flags of code 3 and the globe.
 #include <cmath>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/emblem_table.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/saved_drawing.h"
 
 namespace lector {

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/frames.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/saved_drawing.h"
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 
 namespace lector {
 namespace {

@@ -2,10 +2,10 @@
 // entry and the start of a selection.
 #include <algorithm>
 
+#include "book/markup_codes.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/text_line.h"
 
 namespace lector {

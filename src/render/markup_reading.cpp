@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "reader/random.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 
 namespace lector {
 namespace {
@@ -166,7 +166,7 @@ PageHeader ReadPageHeader(const Reader& reader, std::uint8_t key, std::size_t pa
   PageHeader header;
   header.textStart = pageStart;
   const std::uint8_t first = TextByteAt(reader, key, pageStart);
-  header.titleCard = first == markup::kTitleCardHeader;
+  header.titleCard = first == markup::kTitleCard;
   if (first != markup::kLinesHeader || pageStart + 1 >= pageEnd) return header;
   const int n = std::max(1, (TextByteAt(reader, key, pageStart + 1) + 256 - 28) % 256);
   const ScreenMetrics& s = reader.screen;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
 #include "render/page_state.h"

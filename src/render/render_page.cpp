@@ -3,9 +3,9 @@
 #include "render/page_renderer.h"
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_interrupt.h"
 #include "render/page_state.h"
@@ -163,7 +163,7 @@ void ActOnByte(Reader& reader, PageState& p, std::uint8_t b) {
     case 0xEF:
       reader.screen.yScale = reader.screen.maxY / 349.0;
       return;
-    case markup::kTitleCardHeader:
+    case markup::kTitleCard:
       TitleCardCode(reader, p);
       return;
     default:

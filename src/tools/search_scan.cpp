@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "book/chapter.h"
-#include "render/markup_codes.h"
+#include "book/markup_codes.h"
 #include "tools/find_text.h"
 
 namespace lector {
