@@ -17,7 +17,9 @@ constexpr std::size_t kMaxHeadingLength = 80;
 
 // The text after the first 0xCC or 0xC7 of the line.
 std::string HeadingText(const LineState& line) {
-  const std::size_t mark = line.text.find_first_of("\xCC\xC7");
+  constexpr char kMarks[] = {static_cast<char>(markup::kHighlightOn),
+                             static_cast<char>(markup::kHeadingBox)};
+  const std::size_t mark = line.text.find_first_of(std::string_view(kMarks, 2));
   if (mark == std::string::npos) return {};
   return line.text.substr(mark + 1, kMaxHeadingLength);
 }

@@ -119,15 +119,15 @@ bool EndsParagraph(const Reader& reader, std::uint8_t key, std::size_t crOffset)
   const std::uint8_t second = TextByteAt(reader, key, crOffset + 3);
   switch (first) {
     case ' ':
-    case 12:
+    case markup::kNextColumn:
       return second == ' ';
-    case 13:
-    case 0x8D:
-    case 0xCD:
-    case 9:
-    case 4:
+    case markup::kCarriageReturn:
+    case markup::kBoxMark:
+    case markup::kDoubleRule:
+    case markup::kParagraph:
+    case markup::kIndent:
     case markup::kPageEndLine:
-    case 0x92:
+    case markup::kPictureBox:
       return true;
     default:
       return false;
@@ -168,7 +168,8 @@ PageHeader ReadPageHeader(const Reader& reader, std::uint8_t key, std::size_t pa
   const std::uint8_t first = TextByteAt(reader, key, pageStart);
   header.titleCard = first == markup::kTitleCard;
   if (first != markup::kLinesHeader || pageStart + 1 >= pageEnd) return header;
-  const int n = std::max(1, (TextByteAt(reader, key, pageStart + 1) + 256 - 28) % 256);
+  const int n =
+      std::max(1, (TextByteAt(reader, key, pageStart + 1) + 256 - markup::kLineCountBias) % 256);
   const ScreenMetrics& s = reader.screen;
   header.lineCount = true;
   header.textStart = pageStart + 2;
