@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "reader/keyboard.h"
@@ -36,7 +37,9 @@ constexpr int kMessageKeyToGoOn = 20;
 constexpr std::uint8_t kEsc = 27;
 
 std::string Button(std::string_view label) {
-  return std::string("\x0e").append(label).append("\x11");
+  return std::string(1, static_cast<char>(markup::kLink))
+      .append(label)
+      .append(1, static_cast<char>(markup::kPlain));
 }
 
 std::string PageName(int page) {

@@ -10,8 +10,6 @@ namespace lector {
 
 namespace {
 
-constexpr std::uint8_t kEndOfText = 201;  // the chapter messages follow it
-
 // Pascal's UpCase: only a..z change; accented letters stay as they are.
 std::uint8_t UpCase(std::uint8_t b) {
   return b >= 'a' && b <= 'z' ? static_cast<std::uint8_t>(b - ('a' - 'A')) : b;
@@ -47,7 +45,7 @@ std::uint16_t FindInChapter(const ChapterBuffer& chapter, std::uint8_t key, std:
   const std::uint8_t first = UpCase(static_cast<std::uint8_t>(text[0]));
   for (std::size_t p = start + 1; p < size; ++p) {
     const std::uint8_t b = DecodedByte(chapter, p, key);
-    if (b == kEndOfText) return 0;
+    if (b == markup::kHidden) return 0;  // the chapter messages follow it
     if (FoldedTextByte(b) == first && MatchesAt(chapter, key, size, p, text))
       return static_cast<std::uint16_t>(p);
   }
