@@ -11,13 +11,11 @@
 #include "authoring/picture_codec.h"
 #include "authoring/source_text.h"
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "platform/cp437.h"
 
 namespace lector {
 namespace {
-
-constexpr std::uint8_t kPageEnd = 221;
-constexpr std::uint8_t kChapterEnd = 11;
 
 // A chapter text as the reader would index it: at most 48 page ends before the final byte 11.
 void CheckChapterText(const Bytes& text, const std::string& file, bool hasPages) {
@@ -26,8 +24,8 @@ void CheckChapterText(const Bytes& text, const std::string& file, bool hasPages)
                          " bytes, more than the 34815 of the chapter buffer");
   if (!hasPages) return;
   std::size_t pages = 0;
-  for (std::size_t j = 0; j < text.size() && !(text[j] == kChapterEnd && j > 4); ++j) {
-    if (text[j] == kPageEnd) ++pages;
+  for (std::size_t j = 0; j < text.size() && !(text[j] == markup::kTextEnd && j > 4); ++j) {
+    if (text[j] == markup::kPageEndLine) ++pages;
   }
   if (pages > static_cast<std::size_t>(kMaxChapterPages))
     throw AuthoringError(file + ": the chapter has " + std::to_string(pages) +

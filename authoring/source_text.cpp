@@ -6,6 +6,7 @@
 
 #include "authoring/authoring_error.h"
 #include "authoring/escape_names.h"
+#include "book/markup_codes.h"
 #include "platform/cp437.h"
 #include "platform/cp437_table.h"
 
@@ -93,8 +94,8 @@ struct TextParser {
   }
 
   void LineEnd() {
-    out.push_back(13);
-    out.push_back(10);
+    out.push_back(markup::kCarriageReturn);
+    out.push_back(markup::kLineFeed);
     ++line;
   }
 
@@ -163,8 +164,9 @@ std::string WriteSourceText(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const std::uint8_t b = bytes[i];
     const bool lineEndFollows =
-        i + 1 == bytes.size() || (i + 2 < bytes.size() && bytes[i + 1] == 13 && bytes[i + 2] == 10);
-    if (b == 13 && i + 1 < bytes.size() && bytes[i + 1] == 10) {
+        i + 1 == bytes.size() || (i + 2 < bytes.size() && bytes[i + 1] == markup::kCarriageReturn &&
+                                  bytes[i + 2] == markup::kLineFeed);
+    if (b == markup::kCarriageReturn && i + 1 < bytes.size() && bytes[i + 1] == markup::kLineFeed) {
       out += '\n';
       ++i;
     } else if (b == ' ') {

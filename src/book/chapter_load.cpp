@@ -8,6 +8,7 @@
 #include "book/chapter.h"
 #include "book/file_names.h"
 #include "book/lzss_decode.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "book/retry_question.h"
 #include "reader/halt.h"
@@ -16,11 +17,6 @@
 namespace lector {
 
 namespace {
-
-constexpr std::uint8_t kPageEndLine = 221;
-constexpr std::uint8_t kEndOfText = 201;
-constexpr std::uint8_t kEndOfChapter = 11;
-constexpr std::uint8_t kLineFeed = 10;
 
 // The chapters 11, 12 and 13 of a packed book are all read from chapter 11's chunk, with the
 // key of the chapter that holds page 280.
@@ -108,7 +104,7 @@ void FindChapterMessages(Reader& reader, std::uint8_t key, bool hasText) {
     start = chapter.size;
     while (start > 0) {
       --start;
-      if (DecodedByte(chapter, start, key) == kEndOfText) break;
+      if (DecodedByte(chapter, start, key) == markup::kHidden) break;
     }
   }
   if (start == 0) {
@@ -122,8 +118,8 @@ void FindChapterMessages(Reader& reader, std::uint8_t key, bool hasText) {
   std::size_t line = first + 1;
   for (std::size_t j = start; j < chapter.size; ++j) {
     const std::uint8_t b = DecodedByte(chapter, j, key);
-    if (b == kEndOfChapter) break;
-    if (b == kLineFeed) SetChapterMessageOffset(reader, line++, j + 1);
+    if (b == markup::kTextEnd) break;
+    if (b == markup::kLineFeed) SetChapterMessageOffset(reader, line++, j + 1);
   }
 }
 
@@ -201,9 +197,9 @@ void IndexChapterPages(Reader& reader, std::int16_t page) {
   std::size_t k = 2;
   for (std::size_t j = 0; j < chapter.size; ++j) {
     const std::uint8_t b = DecodedByte(chapter, j, key);
-    if (b == kEndOfChapter && j > 4) break;
-    if (b != kPageEndLine) continue;
-    while (j + 1 < chapter.size && DecodedByte(chapter, j, key) != kLineFeed) ++j;
+    if (b == markup::kTextEnd && j > 4) break;
+    if (b != markup::kPageEndLine) continue;
+    while (j + 1 < chapter.size && DecodedByte(chapter, j, key) != markup::kLineFeed) ++j;
     if (k >= table.size()) {
       RunError(kReadError, "chapter " + std::to_string(c) + " has more than 48 pages");
     }

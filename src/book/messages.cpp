@@ -6,6 +6,7 @@
 
 #include "book/book_directory.h"
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "reader/halt.h"
 #include "reader/reader.h"
 
@@ -13,11 +14,7 @@ namespace lector {
 
 namespace {
 
-constexpr std::uint8_t kReference = 2;
 constexpr std::uint8_t kFullStop = '.';
-constexpr std::uint8_t kAreaEnd = 26;
-constexpr std::uint8_t kIndexStart = 208;
-constexpr std::uint8_t kIndexEnd = 209;
 // References nest at most this deep; deeper ones (cycles through several messages) insert
 // nothing.
 constexpr int kMaxNesting = 8;
@@ -44,7 +41,8 @@ std::optional<int> ReferenceNumber(std::string_view text) {
 }
 
 bool EndsLine(std::uint8_t b) {
-  return b == 13 || b == 0 || b == 10 || b == kAreaEnd;
+  return b == markup::kCarriageReturn || b == 0 || b == markup::kLineFeed ||
+         b == markup::kEndOfFile;
 }
 
 std::string AreaMessage(const Reader& reader, int n, int depth);
@@ -62,7 +60,7 @@ std::string Message(const Reader& reader, int n, int depth) {
   for (std::size_t pos = a.messageOffsetTable[entry];
        pos < chapter.size && result.size() < kMessageLength; ++pos) {
     const std::uint8_t b = DecodedByte(chapter, pos, key);
-    if (b == 13 || b == kAreaEnd) break;
+    if (b == markup::kCarriageReturn || b == markup::kEndOfFile) break;
     result.push_back(static_cast<char>(b));
   }
   return result;
@@ -78,8 +76,8 @@ std::string AreaMessage(const Reader& reader, int n, int depth) {
   const auto at = [&](std::size_t p) { return area[p - 1]; };
   for (; pos >= 1 && pos <= area.size(); ++pos) {
     const std::uint8_t b = at(pos);
-    if (b == 13 || b == 0 || b == kAreaEnd) break;
-    if (b != kReference) {
+    if (b == markup::kCarriageReturn || b == 0 || b == markup::kEndOfFile) break;
+    if (b != markup::kMessage) {
       Append(result, std::string_view(reinterpret_cast<const char*>(&area[pos - 1]), 1));
       continue;
     }
@@ -110,12 +108,12 @@ void LoadMessageArea(Reader& reader) {
   for (std::size_t i = 0; i < a.area.size(); ++i) a.area[i] = DecodedByte(reader.chapter, i, key);
   a.messageOffsetTable[1] = 1;
   std::size_t m = 2;
-  for (std::size_t pos = 1; pos <= a.area.size() && a.area[pos - 1] != kAreaEnd; ++pos) {
-    if (a.area[pos - 1] != 10) continue;
+  for (std::size_t pos = 1; pos <= a.area.size() && a.area[pos - 1] != markup::kEndOfFile; ++pos) {
+    if (a.area[pos - 1] != markup::kLineFeed) continue;
     SetOffset(a, m, pos + 1, "the messages");
-    const std::uint8_t next = pos < a.area.size() ? a.area[pos] : kAreaEnd;
-    if (next == kIndexStart) a.indexRangeFirst = static_cast<std::int16_t>(m + 1);
-    if (next == kIndexEnd) a.indexRangeLast = static_cast<std::int16_t>(m - 1);
+    const std::uint8_t next = pos < a.area.size() ? a.area[pos] : markup::kEndOfFile;
+    if (next == markup::kListStart) a.indexRangeFirst = static_cast<std::int16_t>(m + 1);
+    if (next == markup::kListEnd) a.indexRangeLast = static_cast<std::int16_t>(m - 1);
     ++m;
   }
   a.messageCount = static_cast<std::uint16_t>(m - 1);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "pictures/colour_editor.h"
 #include "pictures/colour_editor_hot_spots.h"
@@ -15,7 +16,6 @@
 #include "reader/message_numbers.h"
 #include "reader/random.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 #include "render/text_box.h"
 
 namespace lector {
@@ -115,9 +115,9 @@ void Load(Reader& reader) {
 }  // namespace
 
 std::string HotSpotText(std::string_view text) {
-  std::string out(1, static_cast<char>(markup::kLinkStart));
+  std::string out(1, static_cast<char>(markup::kLink));
   out += text;
-  out.push_back(static_cast<char>(markup::kLinkEnd));
+  out.push_back(static_cast<char>(markup::kPlain));
   return out;
 }
 

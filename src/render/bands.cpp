@@ -1,8 +1,8 @@
 // DrawBand: the filled or outlined band behind a stretch of text, codes 0xE0, 0xE2, 0xE4, 0xE8.
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/saved_drawing.h"
 
 namespace lector {
@@ -26,15 +26,15 @@ void DrawBand(Reader& reader, LineState& line) {
   const int h = line.metrics.height, b = line.metrics.baseline;
   const int px = graph::GetX(g), py = graph::GetY(g);
   const int x1 = px, y1 = py + b - h / 4, x2 = px + w, y2 = py + b + h + h / 4;
-  const bool twoColours = reader.colours.colourClass == 1;
-  if (!twoColours && code != 0xE2 && !EnlargedTwoColumns(reader)) {
+  const bool twoColours = TwoColours(reader.colours);
+  if (!twoColours && code != markup::kBandLine && !EnlargedTwoColumns(reader)) {
     graph::SetFillStyle(g, graph::SolidFill, c);
     graph::Bar(g, x1, y1, x2, y2);
-  } else if (twoColours && code == 0xE4) {
+  } else if (twoColours && code == markup::kBandFill) {
     graph::SetFillStyle(g, graph::SolidFill, reader.colours.paperColour);
     graph::Bar(g, x1, y1, x2, y2);
   }
-  if ((code == 0xE2 || code == 0xE8) && !reader.render.focusMode)
+  if ((code == markup::kBandLine || code == markup::kBandBoth) && !reader.render.focusMode)
     graph::Rectangle(g, x1, y1, x2, y2);
   saved.Restore();
 }

@@ -1,6 +1,7 @@
 // DrawGlyph: one character of a bitmap text style, plotted pixel by pixel through the glyph
 // effect, with style 8's doubled dots, style 13's squeezed rows and the horizontal lines that
 // stand for code 0xC4 in the sets that do not reach it.
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/glyph_set.h"
 #include "render/text_style_tables.h"
@@ -9,8 +10,6 @@
 namespace lector {
 namespace {
 
-constexpr std::uint8_t kFiller = 219;
-constexpr std::uint8_t kEndMark = 255;
 constexpr std::uint8_t kHorizontalBar = 0xC4;
 
 struct Plotter {
@@ -77,7 +76,7 @@ struct Plotter {
 }  // namespace
 
 void DrawGlyph(Reader& reader, int x, int y, std::uint8_t code, int style, int effect) {
-  if (code == kFiller || code == kEndMark) return;
+  if (code == markup::kFiller || code == markup::kEndMark) return;
   graph::Graph& g = reader.machine.graph;
   const Plotter p{g, graph::GetColor(g), reader.text.accentColour, !TwoColours(reader.colours),
                   effect};

@@ -2,29 +2,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/text_colour_table.h"
 #include "render/text_line.h"
 
 namespace lector {
 namespace {
 
-bool TwoColours(const Reader& reader) {
-  return reader.colours.colourClass == 1;
-}
-
 // A code 28 with a style digit as the line's first byte selects that style before the line is
 // measured (outside the enlarged view).
 void SelectLeadingStyle(Reader& reader, LineState& line) {
-  if (line.At(0) != 28 || reader.render.focusMode || line.text.size() < 2) return;
+  if (line.At(0) != markup::kLineStyle || reader.render.focusMode || line.text.size() < 2) return;
   const std::uint8_t selector = line.At(1);
   const bool digit = selector >= '0' && selector <= '9';
   if (!digit && !(selector >= 'a' && selector <= 'c')) return;
   int style = HexDigitValue(selector);
-  if (reader.screen.maxY < 200 && (style == 7 || style == 11 || style == 12)) style = 0;
+  if (ShortScreen(reader.screen) && (style == 7 || style == 11 || style == 12)) style = 0;
   line.style = style;
   SelectTextStyle(reader, style, graph::HorizDir, style == 1 ? 1 : graph::UserCharSize);
 }
@@ -68,66 +64,66 @@ bool ActOnByte(Reader& reader, LineState& line) {
       MovePen(g, 1, 0);
       line.Set(at, ' ');
       break;
-    case 3:
+    case markup::kEmblem:
       DrawEmblem(reader, line);
       break;
-    case 6:
+    case markup::kPenHome:
       graph::MoveTo(g, line.x, reader.render.textTop);
       break;
-    case markup::kLinkStart:
+    case markup::kLink:
       OpenLink(reader, line);
       break;
-    case 15:
-      if (TwoColours(reader)) line.bold = true;
+    case markup::kBold:
+      if (TwoColours(reader.colours)) line.bold = true;
       break;
-    case 16:
+    case markup::kItalic:
       if (line.style == 1 || line.style == 2)
         line.bold = true;
       else
         line.effect = 1;
       break;
-    case markup::kLinkEnd:
+    case markup::kPlain:
       line.bold = false;
       line.darkColours = false;
       line.effect = 0;
       graph::SetColor(g, reader.colours.inkColour);
       if (line.linkOpen) CloseLink(reader, line);
       break;
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-      if (!TwoColours(reader)) {
+    case markup::kYellow:
+    case markup::kGreen:
+    case markup::kCyan:
+    case markup::kBlue:
+    case markup::kRed:
+    case markup::kMagenta:
+    case markup::kWhite:
+    case markup::kGrey:
+      if (!TwoColours(reader.colours)) {
         const auto& set = line.darkColours ? kDarkTextColours : kBrightTextColours;
-        graph::SetColor(g, set[static_cast<std::size_t>(b - 18)]);
+        graph::SetColor(g, set[static_cast<std::size_t>(b - markup::kYellow)]);
       }
       break;
-    case 27:
-    case 28:
+    case markup::kStyle:
+    case markup::kLineStyle:
       SwitchLineStyle(reader, line);
       break;
-    case 30:
+    case markup::kDark:
       line.darkColours = true;
       line.Set(at, 0);
       break;
     case markup::kSoftHyphen:
       if (!reader.render.focusMode) line.Set(at, 0);
       break;
-    case '_':
+    case markup::kRule:
       // The rule runs at mid-line: the middle row of an odd line height.
       rule(penY + line.metrics.baseline + s.lineHeight / 2);
       line.Set(at, 0);
       break;
-    case 127:
-    case 0x9D:
-    case 0xFE:
+    case markup::kOrnament:
+    case markup::kOrnament2:
+    case markup::kBar:
       DrawOrnament(reader, line);
       break;
-    case 0x9E:
+    case markup::kAccent:
       // The accent colour's digit follows; neither byte is drawn nor takes room.
       if (at + 1 < line.text.size()) {
         reader.text.accentColour = static_cast<std::int16_t>(HexDigitValue(line.At(at + 1)));
@@ -135,7 +131,7 @@ bool ActOnByte(Reader& reader, LineState& line) {
       }
       line.Set(at, 0);
       break;
-    case 0xC3:
+    case markup::kTee:
       if (reader.render.focusMode && reader.render.twoColumnPage) {
         line.Set(at, 'T');
       } else {
@@ -147,13 +143,13 @@ bool ActOnByte(Reader& reader, LineState& line) {
       DrawHeadingBox(reader, line);
       line.savedColour = graph::GetColor(g);
       return false;
-    case 0xCA:
-    case 0xCB:
-      if (s.maxY > 200) MovePen(g, 0, b == 0xCA ? -3 : 3);
+    case markup::kUp3:
+    case markup::kDown3:
+      if (!ShortScreen(s)) MovePen(g, 0, b == markup::kUp3 ? -3 : 3);
       line.Set(at, 0);
       break;
     case markup::kHighlightOn:
-      if (TwoColours(reader)) {
+      if (TwoColours(reader.colours)) {
         line.underline = true;
       } else {
         line.savedColour = graph::GetColor(g);
@@ -161,37 +157,37 @@ bool ActOnByte(Reader& reader, LineState& line) {
       }
       line.Set(at, 0);
       break;
-    case 0xCD: {
+    case markup::kDoubleRule: {
       const int lh = s.lineHeight;
       rule(penY + lh / 2 + lh / 8 + 1);
       rule(penY + lh / 2 + lh / 4 + 1);
       line.Set(at, 0);
       break;
     }
-    case 0xCE:
+    case markup::kUnderline:
       line.underline = true;
       line.Set(at, 0);
       break;
     case markup::kHighlightOff:
-      if (!TwoColours(reader)) graph::SetColor(g, line.savedColour);
+      if (!TwoColours(reader.colours)) graph::SetColor(g, line.savedColour);
       line.underline = false;
       line.Set(at, 0);
       break;
-    case 0xDA:
+    case markup::kInitial:
       InitialLetterOfLine(reader, line);
       break;
-    case 0xE0:
-    case 0xE2:
-    case 0xE4:
-    case 0xE8:
+    case markup::kBand:
+    case markup::kBandLine:
+    case markup::kBandFill:
+    case markup::kBandBoth:
       DrawBand(reader, line);
       break;
     case markup::kBandEnd:
       line.Set(at, 0);
       break;
-    case 0xF2:
-    case 0xF3:
-      if (s.maxY < 200) MovePen(g, 0, b == 0xF2 ? -2 : 2);
+    case markup::kUp2:
+    case markup::kDown2:
+      if (ShortScreen(s)) MovePen(g, 0, b == markup::kUp2 ? -2 : 2);
       line.Set(at, 0);
       break;
     case markup::kFullStop:

@@ -1,11 +1,11 @@
 // DrawEmblem: the flags of code 3 and the globe.
 #include <cmath>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/emblem_table.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/saved_drawing.h"
 
 namespace lector {
@@ -56,7 +56,7 @@ void DrawEmblem(Reader& reader, LineState& line) {
   const std::size_t at = line.position + 1;
   if (at >= line.text.size()) return;
   // Two-colour screens keep the emblem's room as one empty cell, walked next.
-  if (reader.colours.colourClass == 1) {
+  if (TwoColours(reader.colours)) {
     line.Set(at, markup::kFiller);
     return;
   }

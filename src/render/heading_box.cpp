@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/frames.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/saved_drawing.h"
 
@@ -17,7 +17,9 @@ constexpr std::size_t kMaxHeadingLength = 80;
 
 // The text after the first 0xCC or 0xC7 of the line.
 std::string HeadingText(const LineState& line) {
-  const std::size_t mark = line.text.find_first_of("\xCC\xC7");
+  constexpr char kMarks[] = {static_cast<char>(markup::kHighlightOn),
+                             static_cast<char>(markup::kHeadingBox)};
+  const std::size_t mark = line.text.find_first_of(std::string_view(kMarks, 2));
   if (mark == std::string::npos) return {};
   return line.text.substr(mark + 1, kMaxHeadingLength);
 }
@@ -29,7 +31,7 @@ void DrawHeadingBox(Reader& reader, LineState& line) {
   const SavedDrawing saved(g);
   const ScreenMetrics& s = reader.screen;
   const ColourScheme& colours = reader.colours;
-  const bool twoColours = colours.colourClass == 1;
+  const bool twoColours = TwoColours(colours);
   const std::string heading = HeadingText(line);
   const int weight = heading.size() > 32 ? 1 : 2;
   const int x = line.x, gy = graph::GetY(g);

@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 
 namespace lector {
 namespace {
@@ -52,7 +52,7 @@ void DrawInitialLetter(Reader& reader, LineState& line) {
            : kind == 3 || kind == 4 || kind == 6 ? s.lineHeight / 2
                                                  : 0;
   while (up > 0 && y0 - up < s.barHeight) --up;
-  const bool twoColours = colours.colourClass == 1;
+  const bool twoColours = TwoColours(colours);
   const auto letterAtOffset = [&](int w8, int ox, int oy) {
     FitTextInBox(reader, letter, w8, 1, x0 + ox, x0 + w + ox, y0 - up + oy, y0 + down + oy);
   };

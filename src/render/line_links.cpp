@@ -2,10 +2,10 @@
 // entry and the start of a selection.
 #include <algorithm>
 
+#include "book/markup_codes.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/line_state.h"
-#include "render/markup_codes.h"
 #include "render/text_line.h"
 
 namespace lector {
@@ -60,7 +60,7 @@ void HighlightLink(Reader& reader) {
   const int colour = graph::GetColor(g);
   // Exclusive-or in colour 8 turns the intensity bit of the entry's box; a two-colour screen
   // has no such bit, and colour 1 inverts the box there.
-  graph::SetColor(g, reader.colours.colourClass == 1 ? 1 : 8);
+  graph::SetColor(g, TwoColours(reader.colours) ? 1 : 8);
   for (int y = links.top[e]; y <= links.bottom[e]; ++y)
     graph::Line(g, links.left[e] - 3, y, links.right[e] + 2, y);
   graph::SetColor(g, colour);

@@ -1,6 +1,7 @@
 // The style and effect switch of codes 27 and 28 inside a line.
 #include <optional>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
@@ -43,11 +44,11 @@ void SwitchLineStyle(Reader& reader, LineState& line) {
     Select(reader, line, line.previousStyle, graph::UserCharSize);
   } else if (selector == 'g' || selector == 'w') {
     if (twoColours) graph::SetColor(g, selector == 'g' ? 0 : 1);
-  } else if (selector >= 16 && selector <= 30) {
+  } else if (selector >= markup::kFirstEffectSelector && selector <= markup::kLastEffectSelector) {
     line.effect = selector;
-  } else if (selector == 31) {
+  } else if (selector == markup::kNoEffectSelector) {
     line.effect = 0;
-  } else if (selector >= 178 && selector <= 239) {
+  } else if (selector >= markup::kFirstBoxSelector && selector <= markup::kLastBoxSelector) {
     DrawBoxChar(reader, graph::GetX(g), graph::GetY(g) + line.metrics.baseline, selector);
   }
   line.metrics = StyleMetrics(reader, line.style);

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "reader/random.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 
 namespace lector {
 namespace {
@@ -40,7 +40,7 @@ std::optional<int> SymbolValue(Reader& reader, std::string_view name) {
   const ScreenMetrics& s = reader.screen;
   const RenderState& r = reader.render;
   const ColourScheme& c = reader.colours;
-  const bool twoColours = c.colourClass == 1;
+  const bool twoColours = TwoColours(c);
   if (name == "mx0") return -s.centreX;
   if (name == "mxc") return 0;
   if (name == "mxd") return r.columnLeft + r.lineWidth - s.centreX;
@@ -119,15 +119,15 @@ bool EndsParagraph(const Reader& reader, std::uint8_t key, std::size_t crOffset)
   const std::uint8_t second = TextByteAt(reader, key, crOffset + 3);
   switch (first) {
     case ' ':
-    case 12:
+    case markup::kNextColumn:
       return second == ' ';
-    case 13:
-    case 0x8D:
-    case 0xCD:
-    case 9:
-    case 4:
+    case markup::kCarriageReturn:
+    case markup::kBoxMark:
+    case markup::kDoubleRule:
+    case markup::kParagraph:
+    case markup::kIndent:
     case markup::kPageEndLine:
-    case 0x92:
+    case markup::kPictureBox:
       return true;
     default:
       return false;
@@ -139,13 +139,13 @@ bool DisplayConditionHolds(const Reader& reader, int condition) {
   const bool vga = reader.state.graphDriver == graph::VGA;
   switch (condition) {
     case 0:
-      return reader.colours.colourClass == 1;
+      return TwoColours(reader.colours);
     case 1:
-      return reader.colours.colourClass > 1;
+      return !TwoColours(reader.colours);
     case 2:
-      return s.maxY < 200;
+      return ShortScreen(s);
     case 3:
-      return s.maxY > 200;
+      return !ShortScreen(s);
     case 4:
       return s.maxX < 640;
     case 5:
@@ -166,14 +166,15 @@ PageHeader ReadPageHeader(const Reader& reader, std::uint8_t key, std::size_t pa
   PageHeader header;
   header.textStart = pageStart;
   const std::uint8_t first = TextByteAt(reader, key, pageStart);
-  header.titleCard = first == markup::kTitleCardHeader;
+  header.titleCard = first == markup::kTitleCard;
   if (first != markup::kLinesHeader || pageStart + 1 >= pageEnd) return header;
-  const int n = std::max(1, (TextByteAt(reader, key, pageStart + 1) + 256 - 28) % 256);
+  const int n =
+      std::max(1, (TextByteAt(reader, key, pageStart + 1) + 256 - markup::kLineCountBias) % 256);
   const ScreenMetrics& s = reader.screen;
   header.lineCount = true;
   header.textStart = pageStart + 2;
   header.maxLines = n;
-  if (s.maxY > 200) {
+  if (!ShortScreen(s)) {
     header.rowHeight = (s.maxY - 2 * s.barHeight) / (n + 2);
     header.textTop = s.barHeight + header.rowHeight;
   } else {

@@ -1,5 +1,6 @@
 // The small ornaments of codes 127, 0x9D and 0xFE, and the box-drawing characters of the style
 // switch's selectors 178 to 239.
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/decorations.h"
 #include "render/line_state.h"
@@ -38,10 +39,10 @@ void DrawOrnament(Reader& reader, LineState& line) {
   const int px = graph::GetX(g), py = graph::GetY(g);
   const bool tall = !ShortScreen(reader.screen);
   switch (line.At(line.position)) {
-    case 127:
+    case markup::kOrnament:
       SquareOrnament(reader, px, py);
       break;
-    case 0x9D: {
+    case markup::kOrnament2: {
       // A diamond open in its middle.
       const int t = py + line.metrics.baseline, c = px + 2;
       if (tall)

@@ -1,5 +1,6 @@
 // The page-level codes that draw or move things on the page: box marks, positioned text, the
 // column settings, and boxes and frames.
+#include "book/markup_codes.h"
 #include "reader/random.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -13,7 +14,6 @@ namespace lector {
 namespace {
 
 constexpr std::size_t kPositionedTextLength = 80;
-constexpr std::uint8_t kPositionedTextEnd = 0xB3;
 constexpr int kHiddenInEnlargedView = 5;  // the quarter of 0xD3 boxes the enlarged view hides
 
 // The colours that the inverted box of "s".."z" takes at random, by Random(100): the bound
@@ -89,7 +89,7 @@ void PositionedText(Reader& reader, PageState& p) {
   while (c.position + 1 < c.end) {
     ++c.position;
     const std::uint8_t b = CurrentByte(reader, p);
-    if (b == kPositionedTextEnd) {
+    if (b == markup::kPositionedTextEnd) {
       if (c.position + 1 < c.end) ++c.position;
       break;
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
 #include "render/page_state.h"
@@ -96,11 +96,12 @@ void AppendToLine(PageState& page, std::string_view bytes) {
 void MarkSearchHit(Reader& reader, PageState& page, std::size_t p) {
   const SearchState& s = reader.search;
   if (page.highlightCount == 0) {
-    AppendToLine(page, "\xcf");
+    AppendToLine(page, std::string(1, static_cast<char>(markup::kHighlightOff)));
     page.highlightCount = -1;
   }
   if (s.searchHighlightLength > 0 && s.searchHitOffset != 0 && p == s.searchHitOffset) {
-    AppendToLine(page, "\xcc\xce");
+    AppendToLine(page, std::string{static_cast<char>(markup::kHighlightOn),
+                                   static_cast<char>(markup::kUnderline)});
     page.highlightCount = s.searchHighlightLength;
   }
   if (page.highlightCount > 0) {
@@ -173,15 +174,16 @@ void CentredLine(Reader& reader, PageState& p, std::uint8_t b) {
     return;
   }
   const RenderState& r = reader.render;
-  const int centre = b == 0x96
+  const int centre = b == markup::kCentre
                          ? ColumnX(reader, r.lineWidth, p.columnCount, p.column) + r.lineWidth / 2
                          : reader.screen.centreX;
   MarkupCursor& c = p.cursor;
-  while (c.position + 1 < c.end && TextByteAt(reader, c.key, c.position + 1) != 13) {
+  while (c.position + 1 < c.end &&
+         TextByteAt(reader, c.key, c.position + 1) != markup::kCarriageReturn) {
     ++c.position;
     MarkSearchHit(reader, p, c.position);
     const std::uint8_t next = CurrentByte(reader, p);
-    if (next == 2)
+    if (next == markup::kMessage)
       AppendToLine(p, GetMessage(reader, ReadOperand(reader, c, '.')));
     else if (next != markup::kPageEndLine)
       AppendToLine(p, std::string(1, static_cast<char>(next)));
@@ -196,7 +198,7 @@ void CentredLine(Reader& reader, PageState& p, std::uint8_t b) {
   graph::Graph& g = reader.machine.graph;
   if (r.focusMode && r.twoColumnPage) {
     const int quarter = (p.column == 1 ? 1 : 3) + (p.line >= 11 ? 1 : 0);
-    if (b != 0x96 || QuarterHidden(reader, quarter)) return;
+    if (b != markup::kCentre || QuarterHidden(reader, quarter)) return;
     DrawTextLine(reader, 70,
                  ((p.line - 1) % 10) * (reader.screen.maxY / 12) + reader.screen.barHeight - 5,
                  text, kEnlargedStyle, text.size() > kHalfLine ? kHalfLine : 0, 0);

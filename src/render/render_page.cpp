@@ -3,9 +3,9 @@
 #include "render/page_renderer.h"
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/reader.h"
-#include "render/markup_codes.h"
 #include "render/page_geometry.h"
 #include "render/page_interrupt.h"
 #include "render/page_state.h"
@@ -14,15 +14,6 @@
 namespace lector {
 
 namespace {
-
-constexpr std::uint8_t kInsertMessage = 2;
-constexpr std::uint8_t kThreeFillers = 4;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kNextColumn = 12;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kDisplayCondition = 29;
-constexpr std::uint8_t kVerticalTab = 11;
-constexpr std::uint8_t kSpace = 32;
 
 // Sets up the page state and the page's globals from the page's bytes and the section's layout.
 PageState StartPage(Reader& reader, std::int16_t page, int widthValue, int columns) {
@@ -91,79 +82,80 @@ void ActOnByte(Reader& reader, PageState& p, std::uint8_t b) {
   graph::Graph& g = reader.machine.graph;
   MarkupCursor& c = p.cursor;
   switch (b) {
-    case kInsertMessage:
+    case markup::kMessage:
       AppendToLine(p, GetMessage(reader, ReadOperand(reader, c, '.')));
       return;
-    case kThreeFillers:
-      AppendToLine(p, "\xdb\xdb\xdb");
+    case markup::kIndent:
+      AppendToLine(p, std::string(3, static_cast<char>(markup::kFiller)));
       return;
-    case kLineFeed:
+    case markup::kLineFeed:
       graph::MoveTo(g, graph::GetX(g), graph::GetY(g) + p.RowHeight());
       ++p.line;
       p.atLineStart = true;
       return;
-    case kNextColumn:
+    case markup::kNextColumn:
       NextColumn(reader, p);
       return;
-    case kCarriageReturn:
+    case markup::kCarriageReturn:
       EndOfLine(reader, p);
       return;
-    case kDisplayCondition:
+    case markup::kIf:
       if (DisplayConditionHolds(reader, ReadOperand(reader, c, '.'))) ReadOperand(reader, c, '.');
       return;
-    case kSpace:
-      AppendToLine(p, p.atLineStart ? "\xdb" : " ");
+    case markup::kSpace:
+      AppendToLine(
+          p, std::string(1, static_cast<char>(p.atLineStart ? markup::kFiller : markup::kSpace)));
       return;
-    case 0x8D:
+    case markup::kBoxMark:
       BoxMarks(reader, p);
       return;
-    case 0x91:
+    case markup::kFigure:
       PageFigureCode(reader, p);
       return;
-    case 0x92:
+    case markup::kPictureBox:
       PictureBoxCode(reader, p);
       return;
-    case 0x93:
+    case markup::kPicture:
       PictureCode(reader, p);
       return;
-    case 0x96:
-    case 0x98:
+    case markup::kCentre:
+    case markup::kCentreScreen:
       CentredLine(reader, p, b);
       return;
-    case 0x97:
+    case markup::kPositionedText:
       PositionedText(reader, p);
       return;
-    case 0xB0: {
+    case markup::kRgb: {
       const int n = ReadOperand(reader, c, ','), red = ReadOperand(reader, c, ',');
       const int green = ReadOperand(reader, c, ','), blue = ReadOperand(reader, c, '.');
       if (reader.state.graphDriver == graph::VGA) graph::SetRGBPalette(g, n, red, green, blue);
       return;
     }
-    case 0xB1: {
+    case markup::kPalette: {
       const int n = ReadOperand(reader, c, ','), value = ReadOperand(reader, c, '.');
       if (reader.state.graphDriver == graph::EGA) graph::SetPalette(g, n, value);
       return;
     }
-    case 0xC8:
+    case markup::kColumns:
       ColumnSettings(reader, p);
       return;
-    case 0xC9:
-      while (c.position + 1 < c.end && TextByteAt(reader, c.key, c.position) != kVerticalTab)
+    case markup::kHidden:
+      while (c.position + 1 < c.end && TextByteAt(reader, c.key, c.position) != markup::kTextEnd)
         ++c.position;
       return;
-    case 0xD3:
+    case markup::kFrame:
       BoxesAndFrames(reader, p);
       return;
     case markup::kPageEndLine:
-      SkipBefore(reader, p, kCarriageReturn);
+      SkipBefore(reader, p, markup::kCarriageReturn);
       return;
-    case 0xEE:
+    case markup::kYScaleOne:
       reader.screen.yScale = 1.0;
       return;
-    case 0xEF:
+    case markup::kYScaleStart:
       reader.screen.yScale = reader.screen.maxY / 349.0;
       return;
-    case markup::kTitleCardHeader:
+    case markup::kTitleCard:
       TitleCardCode(reader, p);
       return;
     default:

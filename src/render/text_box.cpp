@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/frames.h"
 #include "render/text_line.h"
@@ -98,7 +99,7 @@ void CentreText(Reader& reader, std::string_view text, int line, int y, int cx) 
   graph::Graph& g = reader.machine.graph;
   const int style = reader.text.currentTextStyle;
   const graph::TextSettings settings = graph::GetTextSettings(g);
-  if (text.size() >= 2 && text[0] == 27) {
+  if (text.size() >= 2 && text[0] == markup::kStyle) {
     const auto selector = static_cast<std::uint8_t>(text[1]);
     if ((selector >= '0' && selector <= '9') || (selector >= 'a' && selector <= 'f'))
       SelectTextStyle(reader, HexDigitValue(selector));

@@ -1,6 +1,7 @@
 // The metrics of the text styles and the width of a markup text.
 #include <string>
 
+#include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/text_style_tables.h"
 #include "render/text_styles.h"
@@ -8,32 +9,33 @@
 namespace lector {
 namespace {
 
-// Codes that take no room, alone.
+// Codes that take no room, alone; bytes 5 and 0xF4 take none either, though no code uses them.
 bool SkippedAlone(std::uint8_t b) {
   switch (b) {
     case 5:
-    case 6:
-    case 30:
-    case 31:
-    case 0xCA:
-    case 0xCB:
-    case 0xCC:
-    case 0xCE:
-    case 0xCF:
-    case 0xDD:
-    case 0xE1:
-    case 0xF2:
-    case 0xF3:
+    case markup::kPenHome:
+    case markup::kDark:
+    case markup::kSoftHyphen:
+    case markup::kUp3:
+    case markup::kDown3:
+    case markup::kHighlightOn:
+    case markup::kUnderline:
+    case markup::kHighlightOff:
+    case markup::kPageEndLine:
+    case markup::kBandEnd:
+    case markup::kUp2:
+    case markup::kDown2:
     case 0xF4:
       return true;
     default:
-      return b >= 14 && b <= 26;
+      return b >= markup::kLink && b <= markup::kEndOfFile;
   }
 }
 
 // Codes that take no room together with the byte after them.
 bool SkippedWithOperand(std::uint8_t b) {
-  return b == 27 || b == 28 || b == 0x9E || b == 0xDA || b == 0xE0;
+  return b == markup::kStyle || b == markup::kLineStyle || b == markup::kAccent ||
+         b == markup::kInitial || b == markup::kBand;
 }
 
 // The characters of text that take room: codes 2 and 29 drop their operand through the next "."
@@ -42,7 +44,7 @@ std::string MeasuredCopy(std::string_view text) {
   std::string copy;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto b = static_cast<std::uint8_t>(text[i]);
-    if (b == 2 || b == 29) {
+    if (b == markup::kMessage || b == markup::kIf) {
       const std::size_t stop = text.find('.', i + 1);
       if (stop == std::string_view::npos) break;
       i = stop + 1;

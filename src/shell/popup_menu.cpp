@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "reader/keyboard.h"
@@ -19,11 +20,6 @@ namespace lector {
 
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kEndOfMessages = 11;
-constexpr std::uint8_t kGroupStart = 208;
-constexpr std::uint8_t kGroupsEnd = 209;
-constexpr std::uint8_t kTee = 195;
 constexpr int kPopupFill = 3;
 // Beyond this many lines a 200-line screen takes the small stroked font at a reduced size.
 constexpr int kLongList = 23;
@@ -43,14 +39,14 @@ std::vector<int> GroupStarts(const Reader& reader) {
   int c = 0;
   for (std::size_t j = chapter.chapterMessageStart - 1u; j < end; ++j) {
     const std::uint8_t b = DecodedByte(chapter, j, key);
-    if (b == kCarriageReturn) ++c;
-    if (b == kGroupStart) starts.push_back(c);
+    if (b == markup::kCarriageReturn) ++c;
+    if (b == markup::kListStart) starts.push_back(c);
     // The line just before the end line closes the list: the last group ends above it.
-    if (b == kGroupsEnd) {
+    if (b == markup::kListEnd) {
       starts.push_back(c - 1);
       return starts;
     }
-    if (b == kEndOfMessages) break;
+    if (b == markup::kTextEnd) break;
   }
   return {};
 }
@@ -59,8 +55,8 @@ std::vector<int> GroupStarts(const Reader& reader) {
 // that font lacks) written as the letter T.
 std::string PopupLine(const Reader& reader, int c, bool stroked) {
   std::string text = GetMessage(reader, reader.messages.messageCount + c);
-  if (!text.empty() && static_cast<std::uint8_t>(text[0]) == kGroupStart) text.erase(0, 1);
-  if (stroked) std::replace(text.begin(), text.end(), static_cast<char>(kTee), 'T');
+  if (!text.empty() && static_cast<std::uint8_t>(text[0]) == markup::kListStart) text.erase(0, 1);
+  if (stroked) std::replace(text.begin(), text.end(), static_cast<char>(markup::kTee), 'T');
   return text;
 }
 

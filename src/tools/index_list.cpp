@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
@@ -16,7 +17,6 @@ namespace lector {
 namespace {
 
 constexpr int kIndexMenuMode = 4;
-constexpr std::uint8_t kCloseLink = 17;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void ShowIndexList(Reader& reader, std::int16_t first, std::int16_t last) {
     // is highlighted across the list.
     std::string item = GetMessage(reader, m);
     if (item.size() < columns + 1) item.resize(columns + 1, ' ');
-    item.push_back(static_cast<char>(kCloseLink));
+    item.push_back(static_cast<char>(markup::kPlain));
     CentreText(reader, item, 0, top + (m - first) * rowHeight, left + width / 2);
   }
 

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "book/markup_codes.h"
+
 namespace lector {
 
 constexpr int kNoteLines = 16;
 constexpr int kNoteColumns = 64;
 constexpr std::uint8_t kNoteBlank = 32;
-constexpr std::uint8_t kTypedSpace = 219;
-constexpr std::uint8_t kTabBlank = 255;
+constexpr std::uint8_t kTypedSpace = markup::kFiller;
+constexpr std::uint8_t kTabBlank = markup::kEndMark;
 
 struct NoteBuffer {
   std::array<std::uint8_t, kNoteLines* kNoteColumns> bytes = Blank();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "reader/keyboard.h"
@@ -28,7 +29,6 @@ constexpr std::int32_t kLowSpace = 1024;
 constexpr int kLowSpaceHz = 40, kLowSpaceMs = 500;
 constexpr int kRefusedHz = 44, kRefusedMs = 100;
 constexpr int kBlinkWaits = 20, kBlinkWaitMs = 10;
-constexpr char kYellow = 18, kInkColour = 17;
 
 void Tone(Reader& reader, int hz, int ms) {
   console::Sound(reader.machine, hz);
@@ -41,8 +41,9 @@ std::int32_t CheckFreeSpace(Reader& reader) {
   const std::int32_t free = NotesFreeSpace(reader);
   if (free < kLowSpace) {
     Tone(reader, kLowSpaceHz, kLowSpaceMs);
-    reader.hooks.askKey(reader, std::string(1, kYellow) + GetMessage(reader, kMessageLowSpace) +
-                                    std::string(1, kInkColour));
+    reader.hooks.askKey(reader, std::string(1, static_cast<char>(markup::kYellow)) +
+                                    GetMessage(reader, kMessageLowSpace) +
+                                    std::string(1, static_cast<char>(markup::kPlain)));
   }
   return free;
 }

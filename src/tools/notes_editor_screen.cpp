@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "reader/message_numbers.h"
 #include "reader/reader.h"
@@ -22,7 +23,6 @@ constexpr int kCellWidth = 8;
 constexpr int kWindowLeft = 484;  // rightX − 484 .. rightX + 44
 constexpr int kWindowRight = 44;
 constexpr int kWindowHeight = 268;  // on a 350-line screen
-constexpr char kYellow = 18, kCyan = 20;
 
 int CellX(const NotesLayout& l, int column) {
   return l.textLeft + kCellWidth * (column - 1);
@@ -56,9 +56,10 @@ void DrawNotesWindow(Reader& reader, const NotesLayout& l, const NoteBuffer& not
   DrawFrame3D(reader, left, l.topY + 1, right, bottom, c.lightEdgeColour, c.shadowEdgeColour, 0);
   DrawTextBox(reader, GetMessage(reader, kMessageKeys), left, bottom + 1, right,
               EdgeColours(c, kBoxTextColour), 0, HAnchor::left, VAnchor::top);
-  const std::string freeLine = GetMessage(reader, kMessageFreeSpace) + " " + kYellow +
-                               DirectoryShown(reader.state.notesDirectory) + kCyan + " = " +
-                               GroupedNumber(freeSpace);
+  const std::string freeLine = GetMessage(reader, kMessageFreeSpace) + " " +
+                               static_cast<char>(markup::kYellow) +
+                               DirectoryShown(reader.state.notesDirectory) +
+                               static_cast<char>(markup::kCyan) + " = " + GroupedNumber(freeSpace);
   DrawTextBox(reader, freeLine, left, reader.text.anchorY - 1, right,
               EdgeColours(c, kBoxTextColour), 0, HAnchor::left, VAnchor::top);
   if (!ShortScreen(reader.screen)) {

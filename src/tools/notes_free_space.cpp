@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "book/markup_codes.h"
 #include "platform/up_case.h"
 #include "reader/reader.h"
 
@@ -12,7 +13,6 @@ namespace lector {
 namespace {
 
 constexpr std::size_t kDirectoryShownLength = 28;
-constexpr char kColourCode20 = 20;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ std::string GroupedNumber(std::int32_t value) {
 }
 
 std::string DirectoryShown(std::string_view notesDirectory) {
-  if (notesDirectory.empty()) return std::string(1, kColourCode20) + "DISCO";
+  if (notesDirectory.empty()) return std::string(1, static_cast<char>(markup::kCyan)) + "DISCO";
   std::string shown(notesDirectory.substr(0, kDirectoryShownLength));
   if (notesDirectory.size() > kDirectoryShownLength) shown += "...";
   return shown;

@@ -6,25 +6,27 @@
 #include <array>
 #include <cstdint>
 
+#include "book/markup_codes.h"
+
 namespace lector {
 
 enum class PrintAction : std::uint8_t {
-  drop,            // nothing
-  copy,            // the byte itself
-  message,         // digits up to "." name a message whose text goes out
-  threeSpaces,     // "   "
-  lineEnd,         // CR: the line ends (the printer's line rules)
-  italicOn,        // code 16
-  italicOff,       // code 17
-  rule,            // W times "-"
-  text,            // the character in `arg`
-  overstrike,      // `arg`, backspace, `accent`
-  dash,            // 196: "-", and a rule of three of them ends the line
-  skip,            // nothing, and the next `arg` bytes are passed over
-  skipPastDot,     // nothing, up to and including the next "."
-  skipPast179,     // nothing, up to and including the next 179 and one byte more
-  skipPast11,      // nothing, up to and including the next 11 and one byte more
-  skipRestOfLine,  // nothing, up to (not including) the next CR
+  drop,                // nothing
+  copy,                // the byte itself
+  message,             // digits up to "." name a message whose text goes out
+  threeSpaces,         // "   "
+  lineEnd,             // CR: the line ends (the printer's line rules)
+  italicOn,            // kItalic
+  italicOff,           // kPlain
+  rule,                // W times "-"
+  text,                // the character in `arg`
+  overstrike,          // `arg`, backspace, `accent`
+  dash,                // 196: "-", and a rule of three of them ends the line
+  skip,                // nothing, and the next `arg` bytes are passed over
+  skipPastDot,         // nothing, up to and including the next "."
+  skipPositionedText,  // nothing, up to and including the next kPositionedTextEnd and one byte more
+  skipHiddenBlock,     // nothing, up to and including the next kTextEnd and one byte more
+  skipRestOfLine,      // nothing, up to (not including) the next CR
 };
 
 struct PrintStep {
@@ -69,34 +71,34 @@ constexpr PrintStep Tilde(char c) {
 
 // The codes both tables treat alike.
 constexpr ByteRule kSharedRules[] = {
-    {3, 3, Skip(1)},
-    {27, 28, Skip(1)},
-    {141, 141, Skip(1)},
-    {157, 158, Skip(1)},
-    {224, 224, Skip(1)},
-    {226, 232, Skip(1)},
+    {markup::kEmblem, markup::kEmblem, Skip(1)},
+    {markup::kStyle, markup::kLineStyle, Skip(1)},
+    {markup::kBoxMark, markup::kBoxMark, Skip(1)},
+    {markup::kOrnament2, markup::kAccent, Skip(1)},
+    {markup::kBand, markup::kBand, Skip(1)},
+    {markup::kBandLine, markup::kBandBoth, Skip(1)},
     {210, 210, Skip(4)},
     {212, 212, Skip(4)},
-    {218, 218, Skip(6)},
+    {markup::kInitial, markup::kInitial, Skip(6)},
     {220, 220, Skip(6)},
     {222, 222, Skip(6)},
     {139, 139, Skip(8)},
     {155, 155, Skip(2)},
-    {29, 29, {PrintAction::skipPastDot}},
-    {145, 147, {PrintAction::skipPastDot}},
-    {176, 177, {PrintAction::skipPastDot}},
-    {200, 200, {PrintAction::skipPastDot}},
-    {211, 211, {PrintAction::skipPastDot}},
-    {240, 240, {PrintAction::skipPastDot}},
-    {151, 151, {PrintAction::skipPast179}},
-    {201, 201, {PrintAction::skipPast11}},
-    {221, 221, {PrintAction::skipRestOfLine}},
-    {2, 2, {PrintAction::message}},
-    {16, 16, {PrintAction::italicOn}},
-    {17, 17, {PrintAction::italicOff}},
-    {95, 95, {PrintAction::rule}},
-    {195, 195, Text('T')},
-    {249, 249, Text('.')},
+    {markup::kIf, markup::kIf, {PrintAction::skipPastDot}},
+    {markup::kFigure, markup::kPicture, {PrintAction::skipPastDot}},
+    {markup::kRgb, markup::kPalette, {PrintAction::skipPastDot}},
+    {markup::kColumns, markup::kColumns, {PrintAction::skipPastDot}},
+    {markup::kFrame, markup::kFrame, {PrintAction::skipPastDot}},
+    {markup::kTitleCard, markup::kTitleCard, {PrintAction::skipPastDot}},
+    {markup::kPositionedText, markup::kPositionedText, {PrintAction::skipPositionedText}},
+    {markup::kHidden, markup::kHidden, {PrintAction::skipHiddenBlock}},
+    {markup::kPageEndLine, markup::kPageEndLine, {PrintAction::skipRestOfLine}},
+    {markup::kMessage, markup::kMessage, {PrintAction::message}},
+    {markup::kItalic, markup::kItalic, {PrintAction::italicOn}},
+    {markup::kPlain, markup::kPlain, {PrintAction::italicOff}},
+    {markup::kRule, markup::kRule, {PrintAction::rule}},
+    {markup::kTee, markup::kTee, Text('T')},
+    {markup::kFullStop, markup::kFullStop, Text('.')},
 };
 
 constexpr ByteRule kPrinterRules[] = {
@@ -109,11 +111,11 @@ constexpr ByteRule kPrinterRules[] = {
     {159, 159, kCopy},
     {166, 175, kCopy},
     {178, 194, kCopy},
-    {206, 207, kCopy},
+    {markup::kUnderline, markup::kHighlightOff, kCopy},
     {250, 255, kCopy},
-    {4, 4, {PrintAction::threeSpaces}},
-    {9, 9, {PrintAction::threeSpaces}},
-    {13, 13, {PrintAction::lineEnd}},
+    {markup::kIndent, markup::kIndent, {PrintAction::threeSpaces}},
+    {markup::kParagraph, markup::kParagraph, {PrintAction::threeSpaces}},
+    {markup::kCarriageReturn, markup::kCarriageReturn, {PrintAction::lineEnd}},
     {130, 130, Acute('e')},
     {160, 160, Acute('a')},
     {161, 161, Acute('i')},
@@ -123,10 +125,10 @@ constexpr ByteRule kPrinterRules[] = {
     {165, 165, Tilde('N')},
     {196, 196, {PrintAction::dash}},
     {197, 199, Text(' ')},
-    {204, 204, Text(' ')},
-    {208, 209, Text(' ')},
+    {markup::kHighlightOn, markup::kHighlightOn, Text(' ')},
+    {markup::kListStart, markup::kListEnd, Text(' ')},
     {213, 217, Text(' ')},
-    {219, 219, Text(' ')},
+    {markup::kFiller, markup::kFiller, Text(' ')},
     {223, 223, Text(' ')},
     {233, 237, Text(' ')},
     {241, 241, Text(' ')},
@@ -136,8 +138,8 @@ constexpr ByteRule kPrinterRules[] = {
 
 constexpr ByteRule kFileRules[] = {
     {0, 1, kCopy},
-    {10, 10, kCopy},
-    {13, 13, kCopy},
+    {markup::kLineFeed, markup::kLineFeed, kCopy},
+    {markup::kCarriageReturn, markup::kCarriageReturn, kCopy},
     {32, 94, kCopy},
     {96, 126, kCopy},
     {129, 138, kCopy},
@@ -145,15 +147,15 @@ constexpr ByteRule kFileRules[] = {
     {159, 175, kCopy},
     {178, 194, kCopy},
     {196, 199, kCopy},
-    {208, 209, kCopy},
+    {markup::kListStart, markup::kListEnd, kCopy},
     {213, 217, kCopy},
     {233, 237, kCopy},
     {241, 241, kCopy},
     {244, 248, kCopy},
     {250, 255, kCopy},
-    {9, 9, {PrintAction::threeSpaces}},
+    {markup::kParagraph, markup::kParagraph, {PrintAction::threeSpaces}},
     {142, 143, {PrintAction::threeSpaces}},
-    {219, 219, Text(' ')},
+    {markup::kFiller, markup::kFiller, Text(' ')},
 };
 
 }  // namespace print_tables

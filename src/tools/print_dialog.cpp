@@ -2,6 +2,7 @@
 // of the range sent out.
 #include "tools/print_dialog.h"
 
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "platform/up_case.h"
@@ -23,7 +24,9 @@ namespace {
 constexpr std::uint8_t kEsc = 27;
 
 std::string Button(std::string_view label) {
-  return std::string("\x0e").append(label).append("\x11");
+  return std::string(1, static_cast<char>(markup::kLink))
+      .append(label)
+      .append(1, static_cast<char>(markup::kPlain));
 }
 
 std::string PageName(int page) {

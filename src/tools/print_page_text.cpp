@@ -4,6 +4,7 @@
 
 #include "book/book_directory.h"
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "book/messages.h"
 #include "platform/console/console.h"
 #include "reader/halt.h"
@@ -15,7 +16,6 @@ namespace lector {
 
 namespace {
 
-constexpr char kCr = 13, kLf = 10;
 constexpr std::uint8_t kDash = 196;
 constexpr std::string_view kItalicOn =
     "\x1b"
@@ -47,7 +47,8 @@ bool HardBreak(std::string_view text, std::size_t i) {
   if (next >= text.size()) return true;
   const std::string_view rest = text.substr(next, 3);
   const std::uint8_t first = At(text, next);
-  return rest == "   " || first == kCr || first == 150 || first == 151 || first == 221 ||
+  return rest == "   " || first == markup::kCarriageReturn || first == markup::kCentre ||
+         first == markup::kPositionedText || first == markup::kPageEndLine ||
          rest == "\xc4\xc4\xc4";
 }
 
@@ -74,7 +75,7 @@ void JoinNextLine(PrinterLine& line, std::string_view text, std::size_t cr) {
   std::string& s = line.text;
   const std::string italicEnd = std::string("-").append(kItalicOff);
   if (s.ends_with('-')) {
-    if (cr == 0 || At(text, cr - 1) != 221) s.pop_back();
+    if (cr == 0 || At(text, cr - 1) != markup::kPageEndLine) s.pop_back();
   } else if (s.ends_with(italicEnd)) {
     s.erase(s.size() - italicEnd.size(), 1);
   } else {
@@ -100,9 +101,9 @@ std::string PageText(Reader& reader, std::int16_t page) {
   const std::size_t next = std::min<std::size_t>(bounds.pageEnd, chapter.size);
   if (start >= next) return {};
   std::size_t last = next - 1;
-  if (next < chapter.size && DecodedByte(chapter, next, key) == kLf) last = next;
-  while (last > start && DecodedByte(chapter, last, key) != kLf) --last;
-  if (DecodedByte(chapter, last, key) != kLf) last = next - 1;
+  if (next < chapter.size && DecodedByte(chapter, next, key) == markup::kLineFeed) last = next;
+  while (last > start && DecodedByte(chapter, last, key) != markup::kLineFeed) --last;
+  if (DecodedByte(chapter, last, key) != markup::kLineFeed) last = next - 1;
   std::string text;
   for (std::size_t i = start; i <= last; ++i)
     text.push_back(static_cast<char>(DecodedByte(chapter, i, key)));
@@ -120,8 +121,8 @@ int PageTextWidth(Reader& reader, std::int16_t page) {
 
 std::size_t OperandsEnd(const PrintStep& step, std::string_view text, std::size_t i) {
   const std::size_t last = text.empty() ? 0 : text.size() - 1;
-  const auto upTo = [&](char c, std::size_t from) {
-    const std::size_t at = text.find(c, from);
+  const auto upTo = [&](std::uint8_t c, std::size_t from) {
+    const std::size_t at = text.find(static_cast<char>(c), from);
     return at == std::string_view::npos ? last : at;
   };
   switch (step.action) {
@@ -129,12 +130,12 @@ std::size_t OperandsEnd(const PrintStep& step, std::string_view text, std::size_
       return std::min(i + step.arg, last);
     case PrintAction::skipPastDot:
       return upTo('.', i + 1);
-    case PrintAction::skipPast179:
-      return std::min(upTo('\xb3', i + 1) + 1, last);
-    case PrintAction::skipPast11:
-      return std::min(upTo('\x0b', i + 1) + 1, last);
+    case PrintAction::skipPositionedText:
+      return std::min(upTo(markup::kPositionedTextEnd, i + 1) + 1, last);
+    case PrintAction::skipHiddenBlock:
+      return std::min(upTo(markup::kTextEnd, i + 1) + 1, last);
     case PrintAction::skipRestOfLine: {
-      const std::size_t cr = text.find(kCr, i + 1);
+      const std::size_t cr = text.find(static_cast<char>(markup::kCarriageReturn), i + 1);
       return cr == std::string_view::npos ? last : cr - 1;
     }
     default:
@@ -202,7 +203,7 @@ void PrintPageText(Reader& reader, dos::File& out, std::int16_t page) {
       case PrintAction::dash:
         line.Add("-");
         // A rule of three dashes at the line's end ends the printed line there.
-        if (At(text, i + 1) == kCr && i >= 2 && At(text, i - 1) == kDash &&
+        if (At(text, i + 1) == markup::kCarriageReturn && i >= 2 && At(text, i - 1) == kDash &&
             At(text, i - 2) == kDash) {
           line.Write(reader, out);
           i += 2;

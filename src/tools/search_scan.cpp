@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "book/chapter.h"
+#include "book/markup_codes.h"
 #include "platform/up_case.h"
-#include "render/markup_codes.h"
 #include "tools/find_text.h"
 
 namespace lector {
 
 namespace {
-
-constexpr std::uint8_t kEndOfText = 201;  // the chapter messages follow it
 
 // A chapter byte as the search compares it: a filler stands for the space it shows.
 std::uint8_t FoldedTextByte(std::uint8_t b) {
@@ -43,7 +41,7 @@ std::uint16_t FindInChapter(const ChapterBuffer& chapter, std::uint8_t key, std:
   const std::uint8_t first = UpCase(static_cast<std::uint8_t>(text[0]));
   for (std::size_t p = start + 1; p < size; ++p) {
     const std::uint8_t b = DecodedByte(chapter, p, key);
-    if (b == kEndOfText) return 0;
+    if (b == markup::kHidden) return 0;  // the chapter messages follow it
     if (FoldedTextByte(b) == first && MatchesAt(chapter, key, size, p, text))
       return static_cast<std::uint16_t>(p);
   }
