@@ -2,10 +2,14 @@
 // until then each call draws nothing and changes no state.
 #include "pictures/page_figures.h"
 
+#include "pictures/drawn_figures.h"
+
 namespace lector {
 
 void ShowPageFigure(Reader&, std::uint8_t, int) {}
 void DrawTitleCard(Reader&, const TitleCardOperands&) {}
 void DrawPageTwoBanner(Reader&, int, int) {}
+void DrawRosetteFigure(Reader&, int, int, int, int) {}
+void DrawLabelledDiagram(Reader&) {}
 
 }  // namespace lector
