@@ -63,15 +63,19 @@ void ReadPictureCaption(PictureState& p, int planes) {
 void HalvePictureRows(PictureState& p, int planes) {
   const std::size_t stride = static_cast<std::size_t>(planes) * StripBytes(p);
   const std::size_t rows = Rows(p), kept = rows / 2;
-  if (kept == 0 || kPictureHeaderBytes + stride * rows + kSpareBytes > p.produced) return;
-  auto base = p.buffer.begin() + static_cast<std::ptrdiff_t>(kPictureHeaderBytes);
-  for (std::size_t r = 0; r < kept; ++r) {
-    const auto from = base + static_cast<std::ptrdiff_t>((2 * r + 1) * stride);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(stride),
-              base + static_cast<std::ptrdiff_t>(r * stride));
+  if (kept == 0) return;
+  // A measuring call decodes only the header: its height field is halved all the same, so that
+  // the size it reports is the size the drawing call shows.
+  if (kPictureHeaderBytes + stride * rows + kSpareBytes <= p.produced) {
+    auto base = p.buffer.begin() + static_cast<std::ptrdiff_t>(kPictureHeaderBytes);
+    for (std::size_t r = 0; r < kept; ++r) {
+      const auto from = base + static_cast<std::ptrdiff_t>((2 * r + 1) * stride);
+      std::copy(from, from + static_cast<std::ptrdiff_t>(stride),
+                base + static_cast<std::ptrdiff_t>(r * stride));
+    }
+    const auto spare = base + static_cast<std::ptrdiff_t>(rows * stride);
+    std::copy(spare, spare + kSpareBytes, base + static_cast<std::ptrdiff_t>(kept * stride));
   }
-  const auto spare = base + static_cast<std::ptrdiff_t>(rows * stride);
-  std::copy(spare, spare + kSpareBytes, base + static_cast<std::ptrdiff_t>(kept * stride));
   SetHeightField(p, kept);
 }
 

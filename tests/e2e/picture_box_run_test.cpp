@@ -38,8 +38,9 @@ TEST(PictureBoxRunTest, TheLastPageShowsTheLighthouseWithItsCaptionAndAPlacehold
     const Image page = ReadPng(dir / "page.png");
     ASSERT_FALSE(page.rgb.empty());
 
-    // Letter i: centred on maxX div 4 = 159 and on centreY by the picture's size fields.
-    const int x = 159 - 199 / 2, y = s.centreY - 83 / 2;
+    // Letter i: centred on maxX div 4 = 159 and on centreY by the size fields the measuring
+    // call gives, the height halved on 200 lines (84 rows keep 42: field 41).
+    const int x = 159 - 199 / 2, y = s.centreY - (s.halfRows ? 41 : 83) / 2;
     const int rows = s.halfRows ? picture.height / 2 : picture.height;
     std::map<Rgb, Rgb> shownAs;
     int wrong = 0;

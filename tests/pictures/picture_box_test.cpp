@@ -284,6 +284,26 @@ TEST(ShowPictureBox, DrawsNothingForAWaitingKeyAHiddenLetterOrAnUnknownOne) {
   EXPECT_TRUE(b.reader.pictures.workText.empty());
 }
 
+TEST(ShowPictureBox, BelowTwoHundredLinesTheBoxIsPlacedByTheHalvedHeight) {
+  // A 40 × 56 picture shows 28 rows on cga: centred on centreY, so its top is centreY − 27 div 2
+  // (the height field after halving is 27), as on a taller screen it is centreY − 55 div 2.
+  for (const Screen* screen : {&kCga, &kEga}) {
+    SCOPED_TRACE(screen->name);
+    BoxBook b(*screen);
+    b.Write("pic.cpz", LiteralStream(DecodedPicture(Colours(40, 56))));
+    b.Show(Box('c', 2, 10));
+    const ScreenMetrics& m = b.reader.screen;
+    const int height = ShortScreen(m) ? 27 : 55;
+    const int top = m.centreY - height / 2;
+    const int column = m.centreX - 39 / 2 + 5;
+    int first = -1;
+    for (int y = 0; y <= m.maxY && first < 0; ++y)
+      if (b.Pixel(column, y) != 0) first = y;
+    // The outermost white ring of mask 29 lies 6 rows above the picture's frame at top + 1.
+    EXPECT_EQ(first, top + 1 - 6);
+  }
+}
+
 TEST(ShowPictureBox, TakesTheBusyClockAwayWhereThePictureLeavesItShowing) {
   // Letter i moves 50 pixels right in the enlarged view of a two-column page, away from the
   // clock at (maxX div 4 − 8, centreY − 8); a narrow picture and its rings then leave it bare.
