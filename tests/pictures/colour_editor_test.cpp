@@ -13,6 +13,7 @@
 #include "../tools/tools_fixture.h"
 #include "pictures/colour_editor.h"
 #include "pictures/colour_sets.h"
+#include "pictures/screen_mode.h"
 #include "reader/halt.h"
 #include "reader/keyboard.h"
 #include "render/text_styles.h"

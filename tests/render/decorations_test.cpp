@@ -15,7 +15,6 @@ class DecorationsTest : public RenderTest {
   void SetUp() override { EnterScreen(graph::Adapter::ega); }
   void EnterScreen(graph::Adapter adapter) {
     Enter(adapter);
-    SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
     graph::SetColor(machine.graph, 15);
     graph::SetFillStyle(machine.graph, graph::SolidFill, 1);

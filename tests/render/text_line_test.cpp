@@ -19,10 +19,7 @@ class TextLineTest : public RenderTest {
   // The adapter's screen at 350 lines for VGA, with the metrics and colours of a page.
   void EnterScreen(graph::Adapter adapter) {
     Enter(adapter, adapter == graph::Adapter::vga ? graph::VGAMed : -1);
-    reader.state.graphDriver = static_cast<std::int16_t>(machine.graph.info.driver);
-    SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
-    reader.colours.inkColour = reader.colours.colourClass == 1 ? 1 : 0;
     reader.render.links = {};
     graph::SetColor(machine.graph, 15);
     ClearScreen();

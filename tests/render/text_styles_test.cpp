@@ -94,7 +94,6 @@ TEST_F(RenderTest, MetricsTakeTheBaselineOfTheJustificationAndScreen) {
 }
 
 TEST_F(RenderTest, StrokedMetricsMeasureTheFontInForce) {
-  SetDefaultTextMetrics(reader);
   SelectTextStyle(reader, 1);
   EXPECT_EQ(StyleMetrics(reader, 1).advance, graph::TextWidth(machine.graph, "a"));
   SelectTextStyle(reader, 2);
@@ -155,7 +154,6 @@ TEST_F(RenderTest, MarkupWidthCountsCellsAndSkipsCodes) {
 }
 
 TEST_F(RenderTest, SmallFontWithUserSizeMeasuresNinetyFivePercentRoundedDown) {
-  SetDefaultTextMetrics(reader);
   SelectTextStyle(reader, 2, graph::HorizDir, graph::UserCharSize);
   const std::string text = "Una prueba de anchura";
   const int full = graph::TextWidth(machine.graph, text);

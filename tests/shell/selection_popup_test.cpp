@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "book/chapter.h"
+#include "pictures/screen_mode.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
 #include "shell/selection.h"
@@ -31,8 +32,6 @@ struct PopupTest : ShellFixture {
 
   PopupTest() {
     machine.host = &capture;
-    graph::RegisterBGIfont(machine.graph, graph::TriplexFont);
-    graph::RegisterBGIfont(machine.graph, graph::SmallFont);
     reader.directory.storageMode = 0;
     reader.directory.bookCode = "15";
     reader.directory.chapterKeyTable[1] = 0;
