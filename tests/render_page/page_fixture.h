@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../markup.h"
 #include "book/chapter.h"
 #include "reader/reader.h"
 #include "shell/reader_screen.h"
@@ -63,9 +64,9 @@ struct PageReader {
     d.chapterFirstPage[2] = static_cast<std::int16_t>(pages.size() + 1);
     d.lastPage = static_cast<std::uint16_t>(pages.size());
     // The special pages −2, −1 and 0 come first in chapter 1.
-    std::string text = "\xdd\r\n\xdd\r\n\xdd\r\n";
-    for (const std::string& p : pages) text += p + "\xdd\r\n";
-    text += "\x0b";
+    std::string text = Markup("{page}\n{page}\n{page}\n");
+    for (const std::string& p : pages) text += p + Markup("{page}\n");
+    text += Markup("{end}");
     ChapterBuffer& c = reader.chapter;
     std::copy(text.begin(), text.end(), c.bytes.begin());
     c.size = text.size();
