@@ -8,35 +8,23 @@
 #include <string>
 
 #include "book/book_directory.h"
+#include "book/chapter.h"
 #include "book/messages.h"
-#include "pictures/screen_mode.h"
 #include "reader/reader.h"
-#include "render/text_styles.h"
 #include "shell/draw_page.h"
+#include "shell/reader_screen.h"
 
 namespace lector {
 namespace {
 
-// The detected VGA mode in graphics with the stroked fonts, the page colours of a VGA, the
-// demo book's directory and message area and the default text metrics.
+// The reader's screen on a VGA at 640×350 as start-up leaves it, with the demo book's directory
+// and message area.
 void PrepareReader(Machine& machine, Reader& reader) {
   machine.timing.speed = Speed::max;
   machine.dos.bookDirectory = LECTOR_DEMO_BOOK;
-  graph::Graph& g = machine.graph;
-  int driver = graph::Detect, mode = 0;
-  graph::InitGraph(g, driver, mode, "");
-  graph::RegisterBGIfont(g, graph::TriplexFont);
-  graph::RegisterBGIfont(g, graph::SmallFont);
   reader.state.programDirectory = "C:\\";
-  reader.state.graphDriver = static_cast<std::int16_t>(driver);
-  reader.state.detectedMode = static_cast<std::int16_t>(mode);
-  reader.state.displayMode = graph::VGAMed;
-  SetScreenMode(reader, graph::VGAMed);
-  reader.colours.paperColour = 7;
-  reader.colours.inkColour = 8;
+  EnterReaderScreen(reader, graph::Adapter::vga, graph::VGAMed);
   LoadBookDirectory(reader);
-  graph::SetColor(g, reader.colours.inkColour);
-  SetDefaultTextMetrics(reader);
   LoadMessageArea(reader);
 }
 

@@ -16,7 +16,6 @@
 #include "reader/pointer.h"
 #include "reader/random.h"
 #include "reader/reader.h"
-#include "render/text_styles.h"
 #include "shell/ask_key.h"
 #include "shell/command_line.h"
 #include "shell/commands.h"
@@ -24,6 +23,7 @@
 #include "shell/end_of_run.h"
 #include "shell/exit_handler.h"
 #include "shell/music_control.h"
+#include "shell/reader_screen.h"
 #include "shell/reader_state_fields.h"
 #include "shell/sound_menu.h"
 #include "shell/text_screen.h"
@@ -61,35 +61,13 @@ void RememberStartScreen(Reader& reader) {
 
 void EnterGraphics(Reader& reader) {
   ReaderState& s = reader.state;
-  int driver = graph::Detect, mode = 0;
-  graph::InitGraph(reader.machine.graph, driver, mode, "");
-  s.graphDriver = static_cast<std::int16_t>(driver);
-  s.detectedMode = static_cast<std::int16_t>(mode);
+  DetectGraphics(reader);
   s.notesDirectory.clear();
   const bool wantsVgaHigh = ReadCommandLine(reader);
   s.displayMode =
-      driver == graph::VGA && !wantsVgaHigh ? std::int16_t{graph::VGAMed} : s.detectedMode;
+      s.graphDriver == graph::VGA && !wantsVgaHigh ? std::int16_t{graph::VGAMed} : s.detectedMode;
   if (s.notesDirectory.empty()) s.notesDirectory = s.programDirectory;
   SetScreenMode(reader, s.displayMode);
-}
-
-void SetStartColours(Reader& reader) {
-  ColourScheme& c = reader.colours;
-  const ReaderState& s = reader.state;
-  const bool vga = s.graphDriver == graph::VGA || s.graphDriver == graph::IBM8514;
-  if (TwoColours(c) && (!s.optionsLoaded || c.paperColour > 1 || c.inkColour > 1)) {
-    c.paperColour = 1;
-    c.inkColour = 0;
-  }
-  if (!TwoColours(c) && !vga && (!s.optionsLoaded || c.paperColour + c.inkColour == 1)) {
-    c.paperColour = 7;
-    c.inkColour = 0;
-  }
-  if (vga) {
-    c.paperColour = 7;
-    c.inkColour = 8;
-  }
-  if (!s.optionsLoaded) c.pointerStyle = 0;
 }
 
 // Whether the title module is present and of the kind the sound menu plays: four bytes of its
@@ -126,18 +104,14 @@ void ReaderMain(Reader& reader) {
   Machine& m = reader.machine;
   ReaderState& s = reader.state;
   Randomize(reader);
-  if (graph::RegisterBGIfont(m.graph, graph::TriplexFont) < 0 ||
-      graph::RegisterBGIfont(m.graph, graph::SmallFont) < 0)
-    Halt(0);
+  if (!RegisterStrokedFonts(reader)) Halt(0);
   m.dos.fileMode = 0;
   reader.search.lastSearchText.clear();
   s.historyDepth = 1;
   RememberStartScreen(reader);
   EnterGraphics(reader);
   LoadBookDirectory(reader);
-  SetStartColours(reader);
-  graph::SetColor(m.graph, reader.colours.inkColour);
-  SetDefaultTextMetrics(reader);
+  SetStartColoursAndMetrics(reader);
   LoadMessageArea(reader);
   if (TitleModuleFound(reader)) music::SoundMenu(reader);
   StartPointer(reader);

@@ -2,6 +2,7 @@
 // end, the index range and the offset table's capacity.
 #include <gtest/gtest.h>
 
+#include "../markup.h"
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "book_writer.h"
@@ -33,13 +34,14 @@ struct MessagesTest : ::testing::Test {
 };
 
 TEST_F(MessagesTest, ReferencesAndTheirFallbacks) {
-  Load(std::string("A\x02") + "3.B\r\n" +        // 1: a reference to message 3
-       "X\x02" + "2.Y\r\n" +                     // 2: names itself
-       "tres\r\n" +                              // 3
-       "\x02" + "x.\x02" + "3.\x02.\r\n" +       // 4: not numbers insert nothing
-       "a\x02" + "12\r\n" +                      // 5: digits run past the line
-       "\x02" + "7.\r\n" + "\x02" + "6.!\r\n" +  // 6, 7: a cycle
-       "\x1A");
+  Load(
+      Markup("A{msg}3.B\n"             // 1: a reference to message 3
+             "X{msg}2.Y\n"             // 2: names itself
+             "tres\n"                  // 3
+             "{msg}x.{msg}3.{msg}.\n"  // 4: not numbers insert nothing
+             "a{msg}12\n"              // 5: digits run past the line
+             "{msg}7.\n{msg}6.!\n"     // 6, 7: a cycle
+             "{eof}"));
   struct Case {
     int n;
     std::string text;
@@ -55,13 +57,13 @@ TEST_F(MessagesTest, ReferencesAndTheirFallbacks) {
 
 TEST_F(MessagesTest, ExpansionIsCutTo255Characters) {
   const std::string hundred(100, 'h');
-  Load(hundred + "\r\n\x02" + "1.\x02" + "1.\x02" + "1.\r\n" + std::string(300, 'z') + "\r\n\x1A");
+  Load(hundred + Markup("\n{msg}1.{msg}1.{msg}1.\n") + std::string(300, 'z') + Markup("\n{eof}"));
   EXPECT_EQ(GetMessage(reader, 2), std::string(255, 'h'));
   EXPECT_EQ(GetMessage(reader, 3), std::string(255, 'z'));
 }
 
 TEST_F(MessagesTest, IndexRangeLiesBetweenTheMarkerLines) {
-  Load("t\r\n\xD0\r\nuno\r\ndos\r\n\xD1\r\nfin\r\n\x1A");
+  Load(Markup("t\n{index}\nuno\ndos\n{/index}\nfin\n{eof}"));
   EXPECT_EQ(reader.messages.indexRangeFirst, 3);
   EXPECT_EQ(reader.messages.indexRangeLast, 4);
   EXPECT_EQ(GetMessage(reader, 3), "uno");
@@ -69,15 +71,13 @@ TEST_F(MessagesTest, IndexRangeLiesBetweenTheMarkerLines) {
 }
 
 TEST_F(MessagesTest, TheAreaEndsAtByte26OrPosition5120) {
-  Load(
-      "uno\r\nsin fin\x1A"
-      "basura\r\n");
+  Load(Markup("uno\nsin fin{eof}basura\n"));
   EXPECT_EQ(reader.messages.messageCount, 2);
   EXPECT_EQ(GetMessage(reader, 2), "sin fin");
   Load("uno\r\n" + std::string(6000, 'k'));
   EXPECT_EQ(reader.messages.messageCount, 2);
   EXPECT_EQ(GetMessage(reader, 2), std::string(255, 'k'));
-  Load("uno\r\n" + std::string(5113, 'k') + "\x02" + "99");
+  Load("uno\r\n" + std::string(5113, 'k') + Markup("{msg}99"));
   EXPECT_EQ(GetMessage(reader, 2), std::string(255, 'k'));
 }
 

@@ -38,14 +38,7 @@ struct SoundMenuTest : MusicFixture {
   void TypeKeys(const std::vector<const char*>& names) {
     for (const char* name : names) watching.typed.push_back(Key(name));
   }
-  void UseAdapter(graph::Adapter adapter) {
-    machine.graph.adapter = adapter;
-    int driver = graph::Detect, mode = 0;
-    graph::InitGraph(machine.graph, driver, mode, "");
-    reader.state.graphDriver = static_cast<std::int16_t>(driver);
-    reader.state.displayMode = static_cast<std::int16_t>(mode);
-    SetScreenMode(reader, reader.state.displayMode);
-  }
+  void UseAdapter(graph::Adapter adapter) { EnterReaderScreen(reader, adapter, -1); }
   // The top of device line i.
   int LineTop(int i) const { return ScaleY(reader, 14 * i) + ScaleY(reader, 12); }
   // The colours in the rows [top, bottom) from the line's start to the centre.

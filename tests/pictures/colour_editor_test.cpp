@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "../tools/tools_fixture.h"
 #include "pictures/colour_editor.h"
 #include "pictures/colour_sets.h"
+#include "pictures/screen_mode.h"
 #include "reader/halt.h"
 #include "reader/keyboard.h"
 #include "render/text_styles.h"
@@ -52,20 +54,14 @@ struct EditorTest : testing::Test {
     on.machine.host = &host;
     on.SetMessages({{13, "al guardar"},
                     {14, "al leer"},
-                    {34, "\x0eS Guardar\x11"},
-                    {35, "\x0eL Leer\x11"},
-                    {36,
-                     "\x0e"
-                     "Entrar\x11"},
-                    {39,
-                     "\x0e"
-                     "C\x11"},
-                    {40,
-                     "\x0e"
-                     "Esc\x11"},
+                    {34, Markup("{link}S Guardar{plain}")},
+                    {35, Markup("{link}L Leer{plain}")},
+                    {36, Markup("{link}Entrar{plain}")},
+                    {39, Markup("{link}C{plain}")},
+                    {40, Markup("{link}Esc{plain}")},
                     {47, "Texto"},
                     {48, "Papel"},
-                    {49, "\x0eI\x11"},
+                    {49, Markup("{link}I{plain}")},
                     {79, "AJUSTES.DAT"}});
     reader.hooks.askKey = [this](Reader&, std::string_view text) {
       asked = text;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pictures/page_screen.h"
+#include "pictures/screen_mode.h"
 #include "reader/pointer.h"
 #include "reader/random.h"
 #include "reader_on_screen.h"

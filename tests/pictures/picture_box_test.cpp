@@ -15,7 +15,6 @@ namespace {
 
 struct BoxBook : PictureBook {
   explicit BoxBook(const Screen& s = kVga350) : PictureBook(s) {
-    SetDefaultTextMetrics(reader);
     SetMessages({{41, ".cpz"}, {129, "D2"}, {130, "MUS"}, {133, "MU3"}});
     reader.directory.bookCode = "15";
     reader.shell.toolbarDrawnState = 91;
@@ -209,8 +208,11 @@ TEST(ShowPictureBox, SecondDiskSelectorsRevealTheBooksPictureInOneBit) {
 
 TEST(ShowPictureBox, PlaceholderBoxReadsImagenEnOverDiscoOrColores) {
   BoxBook disk, colours;
-  graph::SetFillStyle(disk.g(), graph::SolidFill, 1);
-  graph::SetFillStyle(colours.g(), graph::SolidFill, 1);
+  // A drawing colour other than the ink, so that the outline shows which of them it is drawn in.
+  for (BoxBook* b : {&disk, &colours}) {
+    graph::SetFillStyle(b->g(), graph::SolidFill, 1);
+    graph::SetColor(b->g(), 15);
+  }
   colours.reader.pictures.workText = " ";
   disk.Show(Box('c', 302));
   colours.Show(Box('c', 60));
@@ -246,6 +248,7 @@ TEST(ShowPictureBox, LettersPlaceTheBox) {
     BoxBook b;
     b.reader.render.focusMode = c.enlargedTwoColumns;
     b.reader.render.twoColumnPage = c.enlargedTwoColumns;
+    graph::SetColor(b.g(), 15);
     b.Show(Box(c.letter, 302));
     EXPECT_EQ(b.Pixel(c.left, c.top), 15);
     EXPECT_EQ(b.Pixel(c.left - 1, c.top), 0);

@@ -1,5 +1,5 @@
-// A Reader on a machine in a graphics mode, set up as the start-up leaves it: the detected
-// driver, the configured mode entered with SetScreenMode, and the page colours of the adapter.
+// A Reader on a machine on its graphics screen as start-up leaves it, in the configured mode of
+// one of the screens the picture tests run on.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "pictures/screen_mode.h"
 #include "reader/reader.h"
+#include "shell/reader_screen.h"
 
 namespace lector::test {
 
@@ -29,23 +29,7 @@ struct ReaderOnScreen {
   Machine machine;
   Reader reader{machine};
 
-  explicit ReaderOnScreen(const Screen& s) {
-    machine.graph.adapter = s.adapter;
-    int driver = graph::Detect, mode = 0;
-    graph::InitGraph(machine.graph, driver, mode, "");
-    reader.state.graphDriver = static_cast<std::int16_t>(driver);
-    reader.state.detectedMode = static_cast<std::int16_t>(mode);
-    reader.state.displayMode = static_cast<std::int16_t>(s.mode >= 0 ? s.mode : mode);
-    SetScreenMode(reader, reader.state.displayMode);
-    ColourScheme& c = reader.colours;
-    if (c.colourClass == 1) {
-      c.paperColour = 1;
-      c.inkColour = 0;
-    } else {
-      c.paperColour = 7;
-      c.inkColour = static_cast<std::int16_t>(driver == graph::VGA ? 8 : 0);
-    }
-  }
+  explicit ReaderOnScreen(const Screen& s) { EnterReaderScreen(reader, s.adapter, s.mode); }
 
   graph::Graph& g() { return machine.graph; }
 

@@ -1,4 +1,5 @@
 // SetScreenMode's metrics on each adapter.
+#include "pictures/screen_mode.h"
 #include "reader_on_screen.h"
 
 namespace lector::test {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "../markup.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
 #include "render_fixture.h"
@@ -15,7 +16,6 @@ class DecorationsTest : public RenderTest {
   void SetUp() override { EnterScreen(graph::Adapter::ega); }
   void EnterScreen(graph::Adapter adapter) {
     Enter(adapter);
-    SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
     graph::SetColor(machine.graph, 15);
     graph::SetFillStyle(machine.graph, graph::SolidFill, 1);
@@ -26,26 +26,17 @@ class DecorationsTest : public RenderTest {
 TEST_F(DecorationsTest, BandsFillOrOutlineBehindTheirText) {
   // "ab" in style 0 is 16 wide; the band reaches a quarter of the cell height above and below.
   const int b = StyleMetrics(reader, 0).baseline;
-  DrawTextLine(reader, 40, 100,
-               "\xe0"
-               "4ab\xe1",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{band}4ab{/band}"), 0, 0, 0);
   EXPECT_EQ(Pixel(40, 100 + b - 2), 4);
   EXPECT_EQ(Pixel(56, 100 + b + 10), 4);
   EXPECT_EQ(Pixel(57, 100 + b), 0);
   EXPECT_EQ(graph::GetFillSettings(machine.graph).colour, 1);
   ClearScreen();
-  DrawTextLine(reader, 40, 100,
-               "\xe2"
-               "4ab\xe1",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{bandline}4ab{/band}"), 0, 0, 0);
   EXPECT_EQ(Pixel(40, 100 + b), 15);     // the outline in the current colour
   EXPECT_EQ(Pixel(41, 100 + b - 1), 0);  // not filled
   EnterScreen(graph::Adapter::cga);
-  DrawTextLine(reader, 40, 100,
-               "\xe0"
-               "1  \xe1",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{band}1  {/band}"), 0, 0, 0);
   EXPECT_EQ(InkCount(), 0);
 }
 
@@ -61,10 +52,7 @@ TEST_F(DecorationsTest, BoxCharactersAndThePenAfterThem) {
 }
 
 TEST_F(DecorationsTest, OrnamentsTakeASpacesRoom) {
-  DrawTextLine(reader, 40, 100,
-               "\xfe\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{bar}{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.left[1], 48);
   const int t = 100 + reader.screen.lineHeight - 7;
   const InkBounds ink = Ink();
@@ -77,11 +65,7 @@ TEST_F(DecorationsTest, InitialLetterDigitsFallBackAndHoldSixCells) {
   // Digits above their limits: kind 1, ink colour, weight 4, shifts 1, six characters.
   reader.colours.inkColour = 2;
   graph::SetColor(machine.graph, 2);
-  DrawTextLine(reader, 40, 100,
-               "\xda"
-               "Azzzzzz\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{initial}Azzzzzz{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.left[1], 40 + 6 * 8);
   const InkBounds ink = Ink();
   EXPECT_GE(ink.minX, 42);
@@ -92,10 +76,7 @@ TEST_F(DecorationsTest, InitialLetterDigitsFallBackAndHoldSixCells) {
 TEST_F(DecorationsTest, AnInitialLetterAboveTheBottomBarIsSqueezed) {
   const ScreenMetrics& s = reader.screen;
   const int y = s.maxY - s.barHeight - s.lineHeight - 2;
-  DrawTextLine(reader, 40, y,
-               "\xda"
-               "A100116",
-               0, 0, 0);
+  DrawTextLine(reader, 40, y, Markup("{initial}A100116"), 0, 0, 0);
   EXPECT_LT(Ink().maxY, s.maxY - s.barHeight);
 }
 

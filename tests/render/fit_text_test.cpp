@@ -11,7 +11,6 @@ class FitTextTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 7);
     graph::SetColor(machine.graph, 15);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "../markup.h"
 #include "render/markup_reading.h"
 #include "render_fixture.h"
 
@@ -47,7 +48,7 @@ TEST_F(MarkupReadingTest, ATerminatorRightAfterThePositionBeginsTheToken) {
 }
 
 TEST_F(MarkupReadingTest, TokensStopBeforeAPageEndLineAndAtThePageEnd) {
-  MarkupCursor cursor = Store("X12\xDD.");
+  MarkupCursor cursor = Store(Markup("X12{page}."));
   EXPECT_EQ(ReadOperandToken(reader, cursor, '.'), "12");
   EXPECT_EQ(cursor.position, 3u);
 
@@ -138,32 +139,26 @@ TEST_F(MarkupReadingTest, TheRandomColourStaysBelowTheColourClass) {
 
 TEST_F(MarkupReadingTest, ParagraphEnds) {
   struct Case {
-    const char* next;
+    std::string next;
     bool ends;
   };
   const Case cases[] = {
       {"  a", true},
       {" a", false},
-      {"\x0c a", true},
-      {"\x0c"
-       "a",
-       false},
+      {Markup("{column} a"), true},
+      {Markup("{column}a"), false},
       {"\r\n", true},
-      {"\x8d"
-       "a",
-       true},
-      {"\xcd", true},
-      {"\x09", true},
-      {"\x04", true},
-      {"\xdd", true},
-      {"\x92"
-       "a",
-       true},
+      {Markup("{box}a"), true},
+      {Markup("{rule2}"), true},
+      {Markup("{para}"), true},
+      {Markup("{indent}"), true},
+      {Markup("{page}"), true},
+      {Markup("{picturebox}a"), true},
       {"abc", false},
-      {"\x96", false},
+      {Markup("{centre}"), false},
   };
   for (const Case& c : cases) {
-    Store(std::string("text\r\n") + c.next + "   ");
+    Store("text\r\n" + c.next + "   ");
     EXPECT_EQ(EndsParagraph(reader, 37, 4), c.ends) << c.next;
   }
 }
@@ -179,7 +174,7 @@ TEST_F(MarkupReadingTest, NoParagraphTestNearTheBufferEnd) {
 TEST_F(MarkupReadingTest, PageHeaders) {
   Enter(graph::Adapter::vga);
   reader.screen.barHeight = 16;
-  Store("\xC6&text");  // N + 28 = 38: ten lines
+  Store(Markup("{lines}{38}text"));  // N + 28 = 38: ten lines
   PageHeader h = ReadPageHeader(reader, 37, 0, 6);
   EXPECT_TRUE(h.lineCount);
   EXPECT_EQ(h.maxLines, 10);
@@ -199,13 +194,11 @@ TEST_F(MarkupReadingTest, PageHeaders) {
   EXPECT_EQ(h.textTop, 9);
 
   // A count of 0 is one line, and a header cut by the page end is none.
-  Store("\xC6\x1C");
+  Store(Markup("{lines}{28}"));
   EXPECT_EQ(ReadPageHeader(reader, 37, 0, 2).maxLines, 1);
   EXPECT_FALSE(ReadPageHeader(reader, 37, 0, 1).lineCount);
 
-  Store(
-      "\xF0"
-      "1,2.");
+  Store(Markup("{titlecard}1,2."));
   h = ReadPageHeader(reader, 37, 0, 5);
   EXPECT_TRUE(h.titleCard);
   EXPECT_FALSE(h.lineCount);

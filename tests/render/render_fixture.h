@@ -1,5 +1,5 @@
-// A reader on a headless machine in a graphics mode, with the stroked fonts registered, for the
-// tests of the text styles.
+// A reader on a headless machine on its graphics screen as start-up leaves it, for the tests of
+// the text styles and the line renderer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "pictures/screen_mode.h"
 #include "platform/graph/graph.h"
 #include "reader/reader.h"
+#include "shell/reader_screen.h"
 
 namespace lector {
 
@@ -22,17 +22,9 @@ class RenderTest : public testing::Test {
  protected:
   RenderTest() : reader(machine) {}
 
-  // Enters the adapter's graphics mode (the detected one, or `mode`) and sets the screen metrics
-  // and colour class from it, as the reader does.
-  void Enter(graph::Adapter adapter, int mode = -1) {
-    graph::Graph& g = machine.graph;
-    g.adapter = adapter;
-    int driver = graph::Detect, detected = 0;
-    graph::InitGraph(g, driver, detected, "");
-    graph::RegisterBGIfont(g, graph::TriplexFont);
-    graph::RegisterBGIfont(g, graph::SmallFont);
-    SetScreenMode(reader, mode < 0 ? detected : mode);
-  }
+  // Puts the reader on the adapter's graphics screen (the detected mode, or `mode`) as start-up
+  // leaves it.
+  void Enter(graph::Adapter adapter, int mode = -1) { EnterReaderScreen(reader, adapter, mode); }
 
   void SetUp() override { Enter(graph::Adapter::vga); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "reader/reader.h"
 #include "render/line_state.h"
 #include "render/text_line.h"
@@ -19,10 +20,7 @@ class TextLineTest : public RenderTest {
   // The adapter's screen at 350 lines for VGA, with the metrics and colours of a page.
   void EnterScreen(graph::Adapter adapter) {
     Enter(adapter, adapter == graph::Adapter::vga ? graph::VGAMed : -1);
-    reader.state.graphDriver = static_cast<std::int16_t>(machine.graph.info.driver);
-    SetDefaultTextMetrics(reader);
     SelectTextStyle(reader, 0);
-    reader.colours.inkColour = reader.colours.colourClass == 1 ? 1 : 0;
     reader.render.links = {};
     graph::SetColor(machine.graph, 15);
     ClearScreen();
@@ -45,12 +43,12 @@ TEST(WidenSpaces, ExtraPixelsAndRemainderPixels) {
   };
   const Case cases[] = {
       // Two spaces, three pixels: one each, and the remainder pixel on the first space.
-      {"ab cd ef", 3, 1, "ab\1cd ef"},
+      {"ab cd ef", 3, 1, Markup("ab{pixel}cd ef")},
       // Five spaces with remainder 3: spaces 1, 5 and 2.
-      {"a b c d e f", 13, 2, "a\1b\1c d e\1f"},
+      {"a b c d e f", 13, 2, Markup("a{pixel}b{pixel}c d e{pixel}f")},
       // A line ending in 255 or 249 gets no extra pixels but still its remainder.
-      {"a b c\xFF", 5, 0, "a\1b c\xFF"},
-      {"a b c\xF9", 4, 0, "a b c\xF9"},
+      {Markup("a b c{endmark}"), 5, 0, Markup("a{pixel}b c{endmark}")},
+      {Markup("a b c{stop}"), 4, 0, Markup("a b c{stop}")},
       // A line wider than its target is narrowed evenly and gets no remainder.
       {"a b c", -5, -2, "a b c"},
       {"abc", 7, 0, "abc"},
@@ -71,11 +69,7 @@ TEST(WidenSpaces, OnlyTheFirstHundredSpacesAreWidened) {
 }
 
 // Each word is a link, so that the link table records where each word begins.
-const std::string kThreeWords =
-    "\x0e"
-    "ab\x11 \x0e"
-    "cd\x11 \x0e"
-    "ef\x11";
+const std::string kThreeWords = Markup("{link}ab{plain} {link}cd{plain} {link}ef{plain}");
 
 TEST_F(TextLineTest, JustifiedWordsStartWhereTheWidenedSpacesEnd) {
   struct Case {
@@ -90,18 +84,9 @@ TEST_F(TextLineTest, JustifiedWordsStartWhereTheWidenedSpacesEnd) {
       {kThreeWords, 532, {40, 40 + 24, 40 + 48}},
       {kThreeWords, 0, {40, 40 + 24, 40 + 48}},
       // Three spaces, 8 pixels: 2 each, the remainder pixels on spaces 1 and 3.
-      {"\x0e"
-       "a\x11 \x0e"
-       "b\x11 \x0e"
-       "c\x11 \x0e"
-       "d\x11",
-       8,
-       {40, 59, 77, 96}},
+      {Markup("{link}a{plain} {link}b{plain} {link}c{plain} {link}d{plain}"), 8, {40, 59, 77, 96}},
       // A next-to-last 249 leaves the spaces plain.
-      {kThreeWords + "\xF9"
-                     "a",
-       12,
-       {40, 40 + 24, 40 + 48}},
+      {kThreeWords + Markup("{stop}a"), 12, {40, 40 + 24, 40 + 48}},
   };
   for (const Case& c : cases) {
     reader.render.links = {};
@@ -111,10 +96,7 @@ TEST_F(TextLineTest, JustifiedWordsStartWhereTheWidenedSpacesEnd) {
 }
 
 TEST_F(TextLineTest, LinksRecordTheirBoxAndTarget) {
-  DrawTextLine(reader, 40, 100,
-               "x\x0e"
-               "25 page\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("x{link}25 page{plain}"), 0, 0, 0);
   const LinkTable& t = reader.render.links;
   EXPECT_EQ(t.next, 2);
   const TextStyleMetrics m = StyleMetrics(reader, 0);
@@ -139,7 +121,7 @@ TEST_F(TextLineTest, LinkNumbers) {
     reader.render.links = {};
     reader.render.links.target[1] = 99;
     ClearScreen();
-    DrawTextLine(reader, 40, 100, "\x0e" + c.digits + "\x11", 0, 0, 0);
+    DrawTextLine(reader, 40, 100, Markup("{link}") + c.digits + Markup("{plain}"), 0, 0, 0);
     EXPECT_EQ(reader.render.links.target[1], c.target) << c.digits;
     const std::vector<std::uint8_t> linked = machine.graph.pixels;
     ClearScreen();
@@ -151,7 +133,8 @@ TEST_F(TextLineTest, LinkNumbers) {
 
 TEST_F(TextLineTest, EntryFortyFiveTakesEveryLaterLink) {
   std::string line;
-  for (int i = 1; i <= 46; ++i) line.append("\x0e").append(std::to_string(i)).append("\x11");
+  for (int i = 1; i <= 46; ++i)
+    line.append(Markup("{link}")).append(std::to_string(i)).append(Markup("{plain}"));
   DrawTextLine(reader, 0, 100, line, 5, 0, 0);
   const LinkTable& t = reader.render.links;
   EXPECT_EQ(t.next, 45);
@@ -165,19 +148,13 @@ TEST_F(TextLineTest, EntryFortyFiveTakesEveryLaterLink) {
 
 TEST_F(TextLineTest, CodeSeventeenWithoutALinkRecordsNothing) {
   graph::SetColor(machine.graph, 12);
-  DrawTextLine(reader, 40, 100,
-               "a\x11"
-               "b",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("a{plain}b"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.next, 1);
   EXPECT_EQ(graph::GetColor(machine.graph), reader.colours.inkColour);
 }
 
 TEST_F(TextLineTest, TheHighlightTurnsTheIntensityBitAndASecondCallRemovesIt) {
-  DrawTextLine(reader, 40, 100,
-               "\x0e"
-               "3ab\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{link}3ab{plain}"), 0, 0, 0);
   const std::vector<std::uint8_t> drawn = machine.graph.pixels;
   StartLinkSelection(reader, 1, 0);
   const LinkTable& t = reader.render.links;
@@ -194,10 +171,7 @@ TEST_F(TextLineTest, TheHighlightTurnsTheIntensityBitAndASecondCallRemovesIt) {
 
 TEST_F(TextLineTest, OnTwoColoursTheHighlightInverts) {
   EnterScreen(graph::Adapter::cga);
-  DrawTextLine(reader, 40, 100,
-               "\x0e"
-               "3ab\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{link}3ab{plain}"), 0, 0, 0);
   StartLinkSelection(reader, 1, 0);
   const LinkTable& t = reader.render.links;
   EXPECT_EQ(Pixel(t.left[1] - 3, t.top[1]), 1);
@@ -214,18 +188,11 @@ TEST_F(TextLineTest, APageWithoutLinksHighlightsNothing) {
 }
 
 TEST_F(TextLineTest, TheAccentCodeAndItsDigitTakeNoRoomAndDrawNothing) {
-  DrawTextLine(reader, 40, 100,
-               "\x9e"
-               "c\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{accent}c{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.text.accentColour, 12);
   EXPECT_EQ(reader.render.links.left[1], 40);
   ClearScreen();
-  DrawTextLine(reader, 40, 100,
-               "\x9e"
-               "c",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{accent}c"), 0, 0, 0);
   EXPECT_EQ(InkCount(), 0);
 }
 
@@ -248,15 +215,13 @@ TEST_F(TextLineTest, ColourCodes) {
     int colour;
   };
   const Case cases[] = {
-      {"\x12", 14},
-      {"\x19", 7},
-      {"\x1e\x12", 6},
-      {"\x1e\x18", 0},
-      {"\x1e\x11\x12", 14},
-      {"\x15\xcc", 14},
-      {"\x15\xcc"
-       "a\xcf",
-       9},
+      {Markup("{yellow}"), 14},
+      {Markup("{grey}"), 7},
+      {Markup("{dark}{yellow}"), 6},
+      {Markup("{dark}{white}"), 0},
+      {Markup("{dark}{plain}{yellow}"), 14},
+      {Markup("{blue}{hi}"), 14},
+      {Markup("{blue}{hi}a{/hi}"), 9},
   };
   for (const Case& c : cases) {
     graph::SetColor(machine.graph, 15);
@@ -271,31 +236,13 @@ TEST_F(TextLineTest, StyleSwitches) {
     int style;
   };
   const Case cases[] = {
-      {"\x1b"
-       "3a",
-       3},
-      {"\x1b"
-       "3a\x1b"
-       "x",
-       0},
-      {"\x1b"
-       "3\x1b"
-       "9\x1b"
-       "x",
-       7},
-      {"\x1b"
-       "E",
-       11},
-      {"\x1b"
-       "b\x1b"
-       "n",
-       0},
-      {"\x1c"
-       "a",
-       10},
-      {"\x1b"
-       "q",
-       0},
+      {Markup("{style}3a"), 3},
+      {Markup("{style}3a{style}x"), 0},
+      {Markup("{style}3{style}9{style}x"), 7},
+      {Markup("{style}E"), 11},
+      {Markup("{style}b{style}n"), 0},
+      {Markup("{linestyle}a"), 10},
+      {Markup("{style}q"), 0},
   };
   for (const Case& c : cases) {
     SelectTextStyle(reader, 0);
@@ -305,46 +252,27 @@ TEST_F(TextLineTest, StyleSwitches) {
   }
   // On two hundred lines the tall styles become style 0.
   EnterScreen(graph::Adapter::cga);
-  DrawTextLine(reader, 40, 100,
-               "\x1b"
-               "7",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{style}7"), 0, 0, 0);
   EXPECT_EQ(reader.text.currentTextStyle, 0);
 }
 
 TEST_F(TextLineTest, ALeadingStyleCodeMeasuresTheLineInThatStyle) {
   // "ab cd" in style 5 is 30 pixels; widened to 6 cells of style 0 (48) the space gets 18.
-  DrawTextLine(reader, 40, 100,
-               "\x1c"
-               "5\x0e"
-               "ab\x11 \x0e"
-               "cd\x11",
-               0, 6, 0);
+  DrawTextLine(reader, 40, 100, Markup("{linestyle}5{link}ab{plain} {link}cd{plain}"), 0, 6, 0);
   EXPECT_EQ(LinkLefts(), (std::vector<int>{40, 40 + 12 + 6 + 18}));
 }
 
 TEST_F(TextLineTest, EmblemsOnTwoColoursAreOneEmptyCell) {
   EnterScreen(graph::Adapter::cga);
-  DrawTextLine(reader, 40, 100,
-               "\x03"
-               "1\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{emblem}1{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.left[1], 48);
   ClearScreen();
-  DrawTextLine(reader, 40, 100,
-               "\x03"
-               "1",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{emblem}1"), 0, 0, 0);
   EXPECT_EQ(InkCount(), 0);
 }
 
 TEST_F(TextLineTest, EmblemsAreDrawnInTheirColoursAndMoveThePenTwenty) {
-  DrawTextLine(reader, 40, 100,
-               "\x03"
-               "1\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{emblem}1{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.left[1], 60);
   const int e = 100 + StyleMetrics(reader, 0).baseline + 1;
   EXPECT_EQ(Pixel(40, e), 11);
@@ -355,10 +283,7 @@ TEST_F(TextLineTest, EmblemsAreDrawnInTheirColoursAndMoveThePenTwenty) {
 }
 
 TEST_F(TextLineTest, AHeadingBoxEndsItsLine) {
-  DrawTextLine(reader, 40, 100,
-               "\xc7Heading\x0e"
-               "x\x11",
-               0, 0, 0);
+  DrawTextLine(reader, 40, 100, Markup("{heading}Heading{link}x{plain}"), 0, 0, 0);
   EXPECT_EQ(reader.render.links.next, 1);
   EXPECT_GT(InkCount(), 0);
 }

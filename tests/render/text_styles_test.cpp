@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "../markup.h"
 #include "render/text_styles.h"
 #include "render_fixture.h"
 
@@ -94,7 +95,6 @@ TEST_F(RenderTest, MetricsTakeTheBaselineOfTheJustificationAndScreen) {
 }
 
 TEST_F(RenderTest, StrokedMetricsMeasureTheFontInForce) {
-  SetDefaultTextMetrics(reader);
   SelectTextStyle(reader, 1);
   EXPECT_EQ(StyleMetrics(reader, 1).advance, graph::TextWidth(machine.graph, "a"));
   SelectTextStyle(reader, 2);
@@ -110,39 +110,17 @@ TEST_F(RenderTest, MarkupWidthCountsCellsAndSkipsCodes) {
   };
   const Case cases[] = {
       {0, "ab", 16},
-      {0,
-       "a\xCD"
-       "b\xDB",
-       32},  // a double rule and a filler take a cell each
-      {0,
-       "\x02"
-       "12.xab",
-       16},  // message code, its number, "." and one byte more
-      {0,
-       "\x1D"
-       "3.xab",
-       16},  // display condition alike
-      {0,
-       "\x02"
-       "12",
-       0},  // without its "." the rest is the operand
-      {0,
-       "\x1B"
-       "5a\x1C"
-       "0b",
-       16},  // style switches drop their selector
-      {0,
-       "\x9E"
-       "4a\xDA"
-       "Xb\xE0"
-       "1c",
+      {0, Markup("a{rule2}b{filler}"), 32},       // a double rule and a filler take a cell each
+      {0, Markup("{msg}12.xab"), 16},             // message code, its number, "." and one byte more
+      {0, Markup("{if}3.xab"), 16},               // display condition alike
+      {0, Markup("{msg}12"), 0},                  // without its "." the rest is the operand
+      {0, Markup("{style}5a{linestyle}0b"), 16},  // style switches drop their selector
+      {0, Markup("{accent}4a{initial}Xb{band}1c"),
        24},  // and so do the codes with one operand byte
-      {0,
-       "\x0E"
-       "12\x11\x12\x1A\x1E\x1F",
-       16},  // link digits stay, the codes go
-      {0, "\x05\x06\xCA\xCB\xCC\xCE\xCF\xDD\xE1\xF2\xF3\xF4", 0},
-      {0, "\x01\x03\x04\x1B", 24},  // other codes count; a code at the end drops alone
+      {0, Markup("{link}12{plain}{yellow}{eof}{dark}{shy}"), 16},  // link digits stay, the codes go
+      {0, Markup("{5}{home}{up3}{down3}{hi}{u}{/hi}{page}{/band}{up2}{down2}{0xf4}"), 0},
+      {0, Markup("{pixel}{emblem}{indent}{style}"),
+       24},  // other codes count; a code at the end drops alone
       {5, "abc", 18},
       {13, "abc", 18},
       {8, "abc", 48},
@@ -155,7 +133,6 @@ TEST_F(RenderTest, MarkupWidthCountsCellsAndSkipsCodes) {
 }
 
 TEST_F(RenderTest, SmallFontWithUserSizeMeasuresNinetyFivePercentRoundedDown) {
-  SetDefaultTextMetrics(reader);
   SelectTextStyle(reader, 2, graph::HorizDir, graph::UserCharSize);
   const std::string text = "Una prueba de anchura";
   const int full = graph::TextWidth(machine.graph, text);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "page_fixture.h"
+#include "render/text_styles.h"
 #include "shell/draw_page.h"
 
 namespace lector::test {

@@ -2,6 +2,7 @@
 // the boxes they draw.
 #include <gtest/gtest.h>
 
+#include "../markup.h"
 #include "page_fixture.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
@@ -17,74 +18,34 @@ struct CodeCase {
 
 TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
   const CodeCase cases[] = {
-      {"condition that fails",
-       "\x1d"
-       "0."},
-      {"condition that holds swallows a sentence",
-       "\x1d"
-       "1.oculto."},
-      {"box mark",
-       "\x8d"
-       "a"},
-      {"page figure",
-       "\x91"
-       "b3."},
-      {"picture box by number, the placeholder",
-       "\x92"
-       "c0,302,1,7,0,4."},
+      {"condition that fails", Markup("{if}0.")},
+      {"condition that holds swallows a sentence", Markup("{if}1.oculto.")},
+      {"box mark", Markup("{box}a")},
+      {"page figure", Markup("{figure}b3.")},
+      {"picture box by number, the placeholder", Markup("{picturebox}c0,302,1,7,0,4.")},
       {"picture box by name at no place, which opens nothing",
-       "\x92"
-       "x0,2,1,7,0,DIBUJO."},
+       Markup("{picturebox}x0,2,1,7,0,DIBUJO.")},
       {"picture for two-colour screens, skipped on VGA",
-       "\x93"
-       "-100,-50,0,0,0,0,0,0,15,0,2,0,0,2,0,3,0."},
-      {"VGA palette",
-       "\xb0"
-       "1,63,0,0."},
-      {"EGA palette",
-       "\xb1"
-       "1,4."},
-      {"column settings",
-       "\xc8"
-       "3,0."},
-      {"rectangle",
-       "\xd3"
-       "0,0,-10,-10,10,10,4."},
-      {"bar",
-       "\xd3"
-       "0,1,-10,-10,10,10,1,4."},
-      {"framed box",
-       "\xd3"
-       "0,2,-10,-10,10,10,1,4,2."},
-      {"3D frame",
-       "\xd3"
-       "0,3,-10,-10,10,10,1,7,15,8,7."},
-      {"ring frame",
-       "\xd3"
-       "0,6,-10,-10,10,10,160."},
-      {"frame that draws nothing",
-       "\xd3"
-       "0,7,-10,-10,10,10,3."},
-      {"enlarged-view rectangle",
-       "\xd3"
-       "0,9,-10,-10,10,10,4,1."},
-      {"title card",
-       "\xf0"
-       "1,2,3,4,5,6,7,8,9."},
-      {"hidden block",
-       "\xc9"
-       "oculto\x0b"},
-      {"positioned text",
-       "\x97"
-       "0,0,0,10,0,10,0,texto\xb3 "},
-      {"vertical scale", "\xee\xef"},
+       Markup("{picture}-100,-50,0,0,0,0,0,0,15,0,2,0,0,2,0,3,0.")},
+      {"VGA palette", Markup("{rgb}1,63,0,0.")},
+      {"EGA palette", Markup("{palette}1,4.")},
+      {"column settings", Markup("{columns}3,0.")},
+      {"rectangle", Markup("{frame}0,0,-10,-10,10,10,4.")},
+      {"bar", Markup("{frame}0,1,-10,-10,10,10,1,4.")},
+      {"framed box", Markup("{frame}0,2,-10,-10,10,10,1,4,2.")},
+      {"3D frame", Markup("{frame}0,3,-10,-10,10,10,1,7,15,8,7.")},
+      {"ring frame", Markup("{frame}0,6,-10,-10,10,10,160.")},
+      {"frame that draws nothing", Markup("{frame}0,7,-10,-10,10,10,3.")},
+      {"enlarged-view rectangle", Markup("{frame}0,9,-10,-10,10,10,4,1.")},
+      {"title card", Markup("{titlecard}1,2,3,4,5,6,7,8,9.")},
+      {"hidden block", Markup("{hidden}oculto{end}")},
+      {"positioned text", Markup("{at}0,0,0,10,0,10,0,texto{/at} ")},
+      {"vertical scale", Markup("{yscale1}{yscale}")},
   };
   for (const CodeCase& c : cases) {
     PageReader p(graph::Adapter::vga, graph::VGAHi);
     SelectTextStyle(p.reader, 0);
-    p.LoadPages({"a" + c.code +
-                 "\x0e"
-                 "5 X\x11\r\n"});
+    p.LoadPages({"a" + c.code + Markup("{link}5 X{plain}\n")});
     RenderPage(p.reader, 1, 64, 0, 1);
     EXPECT_EQ(p.reader.render.links.next, 2) << c.name;
     EXPECT_EQ(p.reader.render.links.target[1], 5) << c.name;
@@ -98,31 +59,21 @@ TEST(PageCodes, BoxesHideInTheEnlargedViewByQuarter) {
   // A two-column page in the enlarged view on quarter 3: boxes of quarters 0 and 3 show, those
   // of quarter 1 and 5 do not, and the rectangles of kind 9 show whatever their quarter.
   const struct {
-    const char* frame;
+    std::string frame;
     bool drawn;
   } cases[] = {
-      {"\xd3"
-       "0,0,-10,-10,10,10,4.",
-       true},
-      {"\xd3"
-       "3,0,-10,-10,10,10,4.",
-       true},
-      {"\xd3"
-       "1,0,-10,-10,10,10,4.",
-       false},
-      {"\xd3"
-       "5,0,-10,-10,10,10,4.",
-       false},
-      {"\xd3"
-       "1,9,-10,-10,10,10,4,0.",
-       true},
+      {Markup("{frame}0,0,-10,-10,10,10,4."), true},
+      {Markup("{frame}3,0,-10,-10,10,10,4."), true},
+      {Markup("{frame}1,0,-10,-10,10,10,4."), false},
+      {Markup("{frame}5,0,-10,-10,10,10,4."), false},
+      {Markup("{frame}1,9,-10,-10,10,10,4,0."), true},
   };
   for (const auto& c : cases) {
     p.Clear();
     r.focusMode = true;
     r.focusColumn = 2;
     r.focusLine = 1;
-    p.LoadPages({std::string(c.frame) + "\r\n"});
+    p.LoadPages({c.frame + "\r\n"});
     RenderPage(p.reader, 1, 32, 0, 2);
     EXPECT_EQ(p.Pixel(p.reader.screen.centreX - 10, p.reader.screen.centreY) == 4, c.drawn)
         << c.frame;
@@ -134,10 +85,7 @@ TEST(PageCodes, InvertedBoxMarkXorsTheBoxInTheAccentColour) {
   SelectTextStyle(p.reader, 0);
   p.reader.text.accentColour = 5;
   p.Clear(7);
-  p.LoadPages(
-      {"\x8d"
-       "a\r\n\n\n\x8d"
-       "s\r\n"});
+  p.LoadPages({Markup("{box}a\n{lf}{lf}{box}s\n")});
   RenderPage(p.reader, 1, 64, 0, 1);
   const RenderState& r = p.reader.render;
   const int x0 = p.reader.screen.centreX;
@@ -152,12 +100,7 @@ TEST(PageCodes, ColumnSettingsChangeTheWidthAndTheColumn) {
   PageReader p(graph::Adapter::vga, graph::VGAHi);
   SelectTextStyle(p.reader, 0);
   const RenderState& r = p.reader.render;
-  p.LoadPages(
-      {"\xc8"
-       "2,40.\x0e"
-       "5 X\x11\r\n\xc8"
-       "5,-100.\x0e"
-       "6 Y\x11\r\n"});
+  p.LoadPages({Markup("{columns}2,40.{link}5 X{plain}\n{columns}5,-100.{link}6 Y{plain}\n")});
   RenderPage(p.reader, 1, 64, 0, 1);
   EXPECT_EQ(r.links.left[1], ColumnX(p.reader, 40 * 8, 1, 1));
   EXPECT_EQ(r.links.left[2], p.reader.screen.centreX - 100);

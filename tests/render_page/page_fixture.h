@@ -1,7 +1,6 @@
-// A reader on a headless machine in a graphics mode as start-up leaves it (the mode entered, the
-// stroked fonts registered, the colours of the adapter, the default text metrics), with the
-// pixel helpers of the page tests, and a one-chapter book held in memory whose pages are given
-// as text (the text key 0).
+// A reader on a headless machine on its graphics screen as start-up leaves it, with the text top
+// of a page of 20 lines, the pixel helpers of the page tests, and a one-chapter book held in memory
+// whose pages are given as text (the text key 0).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "../markup.h"
 #include "book/chapter.h"
-#include "pictures/screen_mode.h"
 #include "reader/reader.h"
-#include "render/text_styles.h"
+#include "shell/reader_screen.h"
 
 namespace lector::test {
 
@@ -29,23 +28,7 @@ struct PageReader {
   Reader reader{machine};
 
   explicit PageReader(graph::Adapter adapter, int mode = -1) {
-    graph::Graph& g = machine.graph;
-    g.adapter = adapter;
-    int driver = graph::Detect, detected = 0;
-    graph::InitGraph(g, driver, detected, "");
-    graph::RegisterBGIfont(g, graph::TriplexFont);
-    graph::RegisterBGIfont(g, graph::SmallFont);
-    reader.state.graphDriver = static_cast<std::int16_t>(driver);
-    reader.state.displayMode = static_cast<std::int16_t>(mode >= 0 ? mode : detected);
-    SetScreenMode(reader, reader.state.displayMode);
-    ColourScheme& c = reader.colours;
-    if (c.colourClass == 1) {
-      c.paperColour = 1;
-      c.inkColour = 0;
-    } else if (driver == graph::VGA) {
-      c.inkColour = 8;
-    }
-    SetDefaultTextMetrics(reader);
+    EnterReaderScreen(reader, adapter, mode);
     reader.render.textTop =
         static_cast<std::int16_t>((reader.screen.maxY - 20 * reader.screen.lineHeight) / 2);
   }
@@ -81,9 +64,9 @@ struct PageReader {
     d.chapterFirstPage[2] = static_cast<std::int16_t>(pages.size() + 1);
     d.lastPage = static_cast<std::uint16_t>(pages.size());
     // The special pages −2, −1 and 0 come first in chapter 1.
-    std::string text = "\xdd\r\n\xdd\r\n\xdd\r\n";
-    for (const std::string& p : pages) text += p + "\xdd\r\n";
-    text += "\x0b";
+    std::string text = Markup("{page}\n{page}\n{page}\n");
+    for (const std::string& p : pages) text += p + Markup("{page}\n");
+    text += Markup("{end}");
     ChapterBuffer& c = reader.chapter;
     std::copy(text.begin(), text.end(), c.bytes.begin());
     c.size = text.size();

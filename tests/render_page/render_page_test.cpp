@@ -3,6 +3,7 @@
 // side panel of the enlarged view.
 #include <gtest/gtest.h>
 
+#include "../markup.h"
 #include "page_fixture.h"
 #include "render/page_geometry.h"
 #include "render/page_renderer.h"
@@ -28,10 +29,7 @@ struct RenderPageTest : testing::Test {
 
 TEST_F(RenderPageTest, LineCountHeaderSharesTheScreenBetweenTheBars) {
   // N = 10 on 480 lines: (479 − 32) div 12 = 37, and the text starts one row below the bar.
-  Render(
-      "\xc6\x26\x0e"
-      "5 a\x11\r\n\x0e"
-      "6 b\x11\r\n");
+  Render(Markup("{lines}{38}{link}5 a{plain}\n{link}6 b{plain}\n"));
   EXPECT_EQ(p.reader.render.textTop, 16 + 37);
   EXPECT_EQ(Links().top[2] - Links().top[1], 37);
   EXPECT_EQ(Links().target[1], 5);
@@ -39,10 +37,7 @@ TEST_F(RenderPageTest, LineCountHeaderSharesTheScreenBetweenTheBars) {
 
 TEST_F(RenderPageTest, StandardPageKeepsTheTitlesTextTopAndStepsByLineHeight) {
   p.reader.render.textTop = 39;
-  Render(
-      "\x0e"
-      "5 a\x11\r\n\x0e"
-      "6 b\x11\r\n");
+  Render(Markup("{link}5 a{plain}\n{link}6 b{plain}\n"));
   EXPECT_EQ(p.reader.render.textTop, 39);
   EXPECT_EQ(Links().top[2] - Links().top[1], p.reader.screen.lineHeight);
 }
@@ -50,19 +45,14 @@ TEST_F(RenderPageTest, StandardPageKeepsTheTitlesTextTopAndStepsByLineHeight) {
 TEST_F(RenderPageTest, CarriageReturnAfterLineTwentyMovesToTheTopOfColumnTwo) {
   std::string page;
   for (int i = 0; i < 20; ++i) page += "linea\r\n";
-  page +=
-      "\x0e"
-      "7 arriba\x11\r\n";
+  page += Markup("{link}7 arriba{plain}\n");
   Render(page, 32, 2);
   const RenderState& r = p.reader.render;
   EXPECT_TRUE(r.twoColumnPage);
   EXPECT_EQ(r.columnLeft, ColumnX(p.reader, r.lineWidth, 2, 2));
   EXPECT_EQ(Links().left[1], r.columnLeft);
   const int first = p.reader.render.links.top[1];
-  Render(
-      "\x0e"
-      "7 arriba\x11\r\n",
-      32, 2);
+  Render(Markup("{link}7 arriba{plain}\n"), 32, 2);
   EXPECT_EQ(Links().top[1], first);
 }
 
@@ -73,15 +63,13 @@ TEST(SplitEnlargedLine, CutsAtTheBreakNearestTheMiddle) {
     std::string first, rest;
   };
   const Case cases[] = {
-      {"aaaa bbbb", 5, "aaaa", "bbbb"},            // a space at h
-      {"aaaaa bbbbbbbb", 8, "aaaaa", "bbbbbbbb"},  // nearest on the left
-      {"aaaaaaaaa bb", 8, "aaaaaaaaa", "bb"},      // nearest on the right
-      {"aa bbbbbb cc", 8, "aa bbbbbb", "cc"},      // two steps right beat five steps left
-      {"aaaa\x1f"
-       "bbbb",
-       5, "aaaa-", "bbbb"},                 // a soft hyphen shows as "-"
-      {"aaaaaaaaaa", 5, "aaaaaaaaaa", ""},  // no break: not cut
-      {"short", 8, "short", ""},            // not longer than h
+      {"aaaa bbbb", 5, "aaaa", "bbbb"},               // a space at h
+      {"aaaaa bbbbbbbb", 8, "aaaaa", "bbbbbbbb"},     // nearest on the left
+      {"aaaaaaaaa bb", 8, "aaaaaaaaa", "bb"},         // nearest on the right
+      {"aa bbbbbb cc", 8, "aa bbbbbb", "cc"},         // two steps right beat five steps left
+      {Markup("aaaa{shy}bbbb"), 5, "aaaa-", "bbbb"},  // a soft hyphen shows as "-"
+      {"aaaaaaaaaa", 5, "aaaaaaaaaa", ""},            // no break: not cut
+      {"short", 8, "short", ""},                      // not longer than h
   };
   for (const Case& c : cases) {
     std::string line = c.line;
@@ -94,26 +82,21 @@ TEST_F(RenderPageTest, EnlargedViewSplitsLongLinesAndRejoinsShortHalves) {
   p.reader.render.focusMode = true;
   // 64 characters: cut near 32, the halves drawn on two rows 44 pixels apart on 480 lines.
   const std::string longLine =
-      "uno dos tres cuatro cinco seis siete ocho nueve \x0e"
-      "9 diez\x11 once do";
+      Markup("uno dos tres cuatro cinco seis siete ocho nueve {link}9 diez{plain} once do");
   ASSERT_EQ(longLine.size(), 64u);
   Render(longLine + "\r\n");
   EXPECT_TRUE(p.reader.render.twoColumnPage);
   EXPECT_EQ(Links().left[1] > 70, true);
   const int splitTop = Links().top[1];
   // 35 characters: the halves together fit in 36 and are drawn as one row.
-  Render(
-      "uno dos tres cuatro cinco \x0e"
-      "9 diez\x11\r\n");
+  Render(Markup("uno dos tres cuatro cinco {link}9 diez{plain}\n"));
   const int joinedTop = Links().top[1];
   EXPECT_EQ(splitTop - joinedTop, 44);
 }
 
 TEST_F(RenderPageTest, HeadingThatLeavesItsHighlightOpenIsClosed) {
   graph::SetColor(p.g(), p.reader.colours.inkColour);
-  Render(
-      "\x96\xcc"
-      "Titulo\r\n\ntexto\r\n");
+  Render(Markup("{centre}{hi}Titulo\n{lf}texto\n"));
   const int top = p.reader.render.textTop + 2 * p.reader.screen.lineHeight;
   int ink = 0, yellow = 0;
   for (int y = top; y < top + p.reader.screen.lineHeight; ++y)
@@ -142,12 +125,8 @@ TEST_F(RenderPageTest, SearchHitIsHighlightedForItsLength) {
 
 TEST_F(RenderPageTest, PositionedTextModeZeroTakesXAndYAsScreenPositions) {
   p.reader.render.textTop = 39;
-  Render(
-      "\x97"
-      "0,0,0,100,0,50,0,\x0e"
-      "7 X\x11\xb3 \r\n\x97"
-      "0,0,1,10,1,0,0,\x0e"
-      "8 Y\x11\xb3 \r\n");
+  Render(Markup(
+      "{at}0,0,0,100,0,50,0,{link}7 X{plain}{/at} \n{at}0,0,1,10,1,0,0,{link}8 Y{plain}{/at} \n"));
   EXPECT_EQ(Links().left[1], 100);
   EXPECT_EQ(Links().left[2], p.reader.render.columnLeft + 10);
   EXPECT_EQ(Links().top[2] - Links().top[1], 39 - 50);

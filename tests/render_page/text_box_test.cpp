@@ -1,6 +1,7 @@
 // Text boxes and their anchors, centred text, and the title strip.
 #include <gtest/gtest.h>
 
+#include "../markup.h"
 #include "page_fixture.h"
 #include "render/page_title.h"
 #include "render/text_box.h"
@@ -69,10 +70,7 @@ TEST(CentreText, LeadingStyleSwitchMeasuresAndDrawsInThatStyle) {
   PageReader p(graph::Adapter::vga, graph::VGAHi);
   SelectTextStyle(p.reader, 0);
   graph::SetColor(p.g(), 4);
-  CentreText(p.reader,
-             "\x1b"
-             "8AB",
-             0, 100, 320);
+  CentreText(p.reader, Markup("{style}8AB"), 0, 100, 320);
   // Style 8 cells are 16 pixels wide: "AB" spans 32 pixels centred on 320.
   const Rect ink = p.Bounds(4);
   EXPECT_GE(ink.x1, 304);

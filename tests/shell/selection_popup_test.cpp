@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "book/chapter.h"
+#include "pictures/screen_mode.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
 #include "shell/selection.h"
@@ -31,8 +33,6 @@ struct PopupTest : ShellFixture {
 
   PopupTest() {
     machine.host = &capture;
-    graph::RegisterBGIfont(machine.graph, graph::TriplexFont);
-    graph::RegisterBGIfont(machine.graph, graph::SmallFont);
     reader.directory.storageMode = 0;
     reader.directory.bookCode = "15";
     reader.directory.chapterKeyTable[1] = 0;
@@ -40,7 +40,7 @@ struct PopupTest : ShellFixture {
   }
   // Loads a chapter whose text is one line and whose chapter messages follow the end byte 201.
   void LoadMessages(const std::string& messages) {
-    const std::string text = "Texto\r\n\xDD\r\n\xC9\r\n" + messages + "\x0B";
+    const std::string text = Markup("Texto\n{page}\n{hidden}\n") + messages + Markup("{end}");
     std::ofstream(std::filesystem::path(machine.dos.bookDirectory) / "15-1", std::ios::binary)
         << text;
     reader.state.loadedChapter = -1;
@@ -96,11 +96,9 @@ struct PopupTest : ShellFixture {
   }
 };
 
-const char kTwoGroups[] =
-    "\xD0Uno\r\nuno a\r\n"
-    "\xD0"
-    "Dos largo titulo\r\ndos a\r\ndos b\r\n"
-    "\r\n\xD1\r\n";  // the line before the end line closes the last group
+// The line before the end line closes the last group.
+const std::string kTwoGroups =
+    Markup("{index}Uno\nuno a\n{index}Dos largo titulo\ndos a\ndos b\n\n{/index}\n");
 
 TEST_F(PopupTest, AGridEntryOpensItsGroupOfLinesAndTheScreenComesBackAsItWas) {
   LoadMessages(kTwoGroups);
@@ -147,13 +145,13 @@ TEST_F(PopupTest, AClickOpensAndAClickClosesThePopup) {
 
 TEST_F(PopupTest, AChapterWithoutItsGroupsShowsNoPopup) {
   const struct {
-    const char* messages;
+    std::string messages;
     int entry;
   } cases[] = {
-      {"\xD0Uno\r\nuno a\r\n", 1},  // no end byte 209
-      {kTwoGroups, 3},              // past the last group
+      {Markup("{index}Uno\nuno a\n"), 1},  // no end byte 209
+      {kTwoGroups, 3},                     // past the last group
       {kTwoGroups, 0},
-      {"\xD0Uno\r\n\x0B\xD1\r\n", 1},  // the end byte after the end of the messages
+      {Markup("{index}Uno\n{end}{/index}\n"), 1},  // the end byte after the end of the messages
   };
   for (const auto& c : cases) {
     LoadMessages(c.messages);
@@ -167,7 +165,7 @@ TEST_F(PopupTest, AChapterWithoutItsGroupsShowsNoPopup) {
   }
   // A chapter without the end byte 201 has no chapter messages at all.
   std::ofstream(std::filesystem::path(machine.dos.bookDirectory) / "15-1", std::ios::binary)
-      << "Texto\r\n\xDD\r\n\xD0Uno\r\nuno a\r\n\r\n\xD1\r\n\x0B";
+      << Markup("Texto\n{page}\n{index}Uno\nuno a\n\n{/index}\n{end}");
   reader.state.loadedChapter = -1;
   GoToPage(reader, 5);
   PopupMenu(reader, 1);
@@ -178,9 +176,9 @@ TEST_F(PopupTest, MoreThan24LinesOnA200LineScreenUseTheSmallStrokedFont) {
   SetScreenMode(reader, graph::VGALo);
   Paper();
   for (const int lines : {24, 26}) {
-    std::string group = "\xD0TITULO\r\n";
+    std::string group = Markup("{index}TITULO\n");
     for (int i = 1; i < lines; ++i) group += "LINEA\r\n";
-    LoadMessages(group + "\r\n\xD1\r\n");
+    LoadMessages(group + Markup("\n{/index}\n"));
     const graph::TextSettings text = machine.graph.text;
     const graph::UserSize size = machine.graph.userSize;
     capture.firstIdleScreen.clear();

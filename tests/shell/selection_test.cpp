@@ -3,6 +3,7 @@
 // text style.
 #include <gtest/gtest.h>
 
+#include "pictures/screen_mode.h"
 #include "render/hit_entry.h"
 #include "render/text_line.h"
 #include "render/text_styles.h"
@@ -61,6 +62,8 @@ struct SelectionTest : ShellFixture {
 
 TEST_F(SelectionTest, NextAndPreviousWrapAtBothEndsAndMoveTheHighlight) {
   SetEntries({{100, 200, 50, 60}, {100, 200, 80, 90}, {100, 200, 110, 120}});
+  // A drawing colour other than the highlight's, so that the end shows it given back.
+  graph::SetColor(machine.graph, 15);
   graph::SetWriteMode(machine.graph, graph::XORPut);
   HighlightLink(reader);
   graph::SetWriteMode(machine.graph, graph::CopyPut);

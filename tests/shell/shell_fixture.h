@@ -1,5 +1,6 @@
-// A Reader on a VGA machine driven by a small host: keystrokes typed one per idle point, the
-// clock of day at a chosen start plus machine time, and a count of idle points.
+// A Reader on a VGA machine at 640×350 as start-up leaves it, driven by a small host: keystrokes
+// typed one per idle point, the clock of day at a chosen start plus machine time, and a count of
+// idle points.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,9 +8,9 @@
 #include <cstdint>
 #include <deque>
 
-#include "pictures/screen_mode.h"
 #include "platform/machine.h"
 #include "reader/reader.h"
+#include "shell/reader_screen.h"
 
 namespace lector::test {
 
@@ -42,11 +43,7 @@ struct ShellFixture : testing::Test {
   ShellFixture() {
     machine.host = &host;
     machine.dos.bookDirectory = testing::TempDir();  // where an ending run writes its files
-    int driver = graph::Detect, mode = 0;
-    graph::InitGraph(machine.graph, driver, mode, "");
-    reader.state.graphDriver = static_cast<std::int16_t>(driver);
-    reader.state.displayMode = graph::VGAMed;
-    SetScreenMode(reader, reader.state.displayMode);
+    EnterReaderScreen(reader, graph::Adapter::vga, graph::VGAMed);
   }
 
   static console::Keystroke Key(const char* name) { return *console::KeyByName(name); }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../markup.h"
 #include "render/text_styles.h"
 #include "shell/selection.h"
 #include "shell/toolbar.h"
@@ -13,16 +14,14 @@
 namespace lector::test {
 namespace {
 
-const std::string kLink = "\x0e";
-
 struct ListReader : ToolsReader {
   explicit ListReader(graph::Adapter adapter,
-                      const std::string& sample = kLink + "-1As\xa1 se " + "leer\xa0n\x11")
+                      const std::string& sample = Markup("{link}-1Así se leerán{plain}"))
       : ToolsReader(adapter) {
     reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
-    SetMessages({{40, kLink + "3 Primero"},
-                 {41, kLink + "12 Segundo y m\xa0s largo"},
-                 {42, kLink + "7 Tercero"},
+    SetMessages({{40, Markup("{link}3 Primero")},
+                 {41, Markup("{link}12 Segundo y más largo")},
+                 {42, Markup("{link}7 Tercero")},
                  {66, "Elija el estilo"},
                  {84, sample}});
     HidePointer(reader);
@@ -135,7 +134,7 @@ TEST(StyleListTest, RowsFrameAndChoicesFollowTheScreenClass) {
 }
 
 TEST(StyleListTest, ASampleWithoutALinkOffersNothingToChoose) {
-  ListReader on(graph::Adapter::vga, "As\xa1 se leer\xa0n");
+  ListReader on(graph::Adapter::vga, Markup("Así se leerán"));
   ShowStyleList(on.reader);
   EXPECT_EQ(on.reader.render.entryCount, 0);
   std::int16_t page = 5;

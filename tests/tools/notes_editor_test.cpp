@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "../shell/shell_fixture.h"
 #include "tools/notes_editor.h"
 #include "tools/notes_index.h"
@@ -146,7 +147,7 @@ TEST(NotesEditorTest, ADriveWithoutRoomWarnsAndTheEditorOpensAllTheSame) {
   EXPECT_EQ(on.machine.console.tones[0].hz, 40);
   EXPECT_EQ(on.machine.console.tones[0].ms, 500);
   ASSERT_FALSE(on.asked.empty());
-  EXPECT_EQ(on.asked[0], "\x12Poco\x11");
+  EXPECT_EQ(on.asked[0], Markup("{yellow}Poco{plain}"));
   EXPECT_TRUE(on.host.typed.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../markup.h"
 #include "tools/notes_free_space.h"
 #include "tools_fixture.h"
 
@@ -28,9 +29,7 @@ TEST(NotesFreeSpaceTest, LongDirectoriesAreCutAfter28CharactersAndNoneReadsDisco
   const std::string exact(28, 'd'), longer = exact + "\\MAS\\";
   EXPECT_EQ(DirectoryShown(exact), exact);
   EXPECT_EQ(DirectoryShown(longer), exact + "...");
-  EXPECT_EQ(DirectoryShown(""),
-            "\x14"
-            "DISCO");
+  EXPECT_EQ(DirectoryShown(""), Markup("{cyan}DISCO"));
 }
 
 TEST(NotesFreeSpaceTest, TheDriveLetterOfTheNotesDirectoryIsCounted) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "../shell/shell_fixture.h"
 #include "book/chapter.h"
 #include "tools/print_dialog.h"
@@ -20,14 +21,9 @@ namespace {
 // Page 1: accents, italics, a 17 without a 16, hidden codes with operands, a message, a tab and a
 // rule of the page's width (10).
 const std::string kCodedPage =
-    "Ni\xa4o \x81\x10"
-    "cursiva\x11\x11 \x93"
-    "1,2.fin\t_\x02"
-    "7."
-    "\x1b"
-    "3!\r\n";
+    Markup("Niño ü{italic}cursiva{plain}{plain} {picture}1,2.fin{para}_{msg}7.{style}3!\n");
 // Page 2, of width 32: short lines joined in pairs where nothing ends them.
-const std::string kNarrowPage = "uno par-\r\ntido\r\ndos\r\n   tres\r\na\r\nb\r\n\xc4\xc4\xc4\r\n";
+const std::string kNarrowPage = Markup("uno par-\ntido\ndos\n   tres\na\nb\n───\n");
 
 const std::vector<std::string> kChapters[] = {
     {"acerca", "portada", "contenido", kCodedPage, kNarrowPage},  // pages -2..2
@@ -37,10 +33,8 @@ constexpr std::uint8_t kKeys[] = {0, 17, 200};
 
 std::string ChapterText(const std::vector<std::string>& pages) {
   std::string s;
-  for (const std::string& p : pages) s += p + "\r\n\xdd\n";
-  return s +
-         "\xc9"
-         "fin\r\n\x0b";
+  for (const std::string& p : pages) s += p + Markup("\n{page}{lf}");
+  return s + Markup("{hidden}fin\n{end}");
 }
 
 struct PrintTest : testing::Test, test::ToolsReader {

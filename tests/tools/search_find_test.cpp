@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../markup.h"
 #include "../shell/shell_fixture.h"
 #include "book/chapter.h"
 #include "tools/find_text.h"
@@ -21,14 +22,14 @@ const std::string kLongA(80, 'a');
 // text, a chapter message and the chapter's end.
 std::string ChapterText(const std::vector<std::string>& pages) {
   std::string s;
-  for (const std::string& p : pages) s += p + "\r\n\xdd\n";
-  return s + "\xc9gato al final\r\n\x0b";
+  for (const std::string& p : pages) s += p + Markup("\n{page}{lf}");
+  return s + Markup("{hidden}gato al final\n{end}");
 }
 
 const std::vector<std::string> kChapters[] = {
     {"acerca del gato", "portada", "contenido", "uno", "dos gato"},  // pages -2..2
     {"tres " + kLongA + "b", "cuatro " + kLongA + "zzzzz"},          // pages 3, 4
-    {"el cinco gato", "seis EL\xdbGATO"},                            // pages 5, 6
+    {"el cinco gato", Markup("seis EL{filler}GATO")},                // pages 5, 6
 };
 constexpr std::uint8_t kKeys[] = {0, 17, 200, 99};
 

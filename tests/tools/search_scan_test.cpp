@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../markup.h"
 #include "book/chapter.h"
 #include "tools/find_text.h"
 
@@ -36,15 +37,13 @@ TEST(SearchScanTest, FindsTheFirstPlaceAfterTheStart) {
       {"accented small letters match only themselves", "\xb5rbol \xa0rbol", 0, "\xa0rbol", 6},
       {"an accented capital is not folded", "\xa0RBOL", 0, "\xb5rbol", 0},
       {"nor is the letter before a", "x`a", 0, "@A", 0},
-      {"a space matches a filler", "xx de\xdbnuevo", 0, "de nuevo", 3},
-      {"a soft hyphen inside a word is passed over",
-       "xx pa\x1fla\x1f"
-       "bra",
-       0, "palabra", 3},
-      {"but only one before each character", "xx pa\x1f\x1fla", 0, "pala", 0},
+      {"a space matches a filler", Markup("xx de{filler}nuevo"), 0, "de nuevo", 3},
+      {"a soft hyphen inside a word is passed over", Markup("xx pa{shy}la{shy}bra"), 0, "palabra",
+       3},
+      {"but only one before each character", Markup("xx pa{shy}{shy}la"), 0, "pala", 0},
       {"the byte at the start is not looked at", "gato gato", 0, "gato", 5},
       {"a repeated search starts after the last hit", "x gato gato", 2, "gato", 7},
-      {"nothing after the end of the text", "xx fin\xc9 gato\r\n\x0b", 0, "gato", 0},
+      {"nothing after the end of the text", Markup("xx fin{hidden} gato\n{end}"), 0, "gato", 0},
       {"nothing at all", "xx el perro", 0, "gato", 0},
   };
   for (const auto& c : cases)
@@ -63,7 +62,7 @@ TEST(SearchScanTest, StaysWithinTheChapterBytes) {
   EXPECT_EQ(FindInChapter(c, kKey, 0, "yz"), kChapterBufferSize - 2);
   EXPECT_EQ(FindInChapter(c, kKey, 0, "yzz"), 0);
   c.size = kChapterBufferSize + 10;  // a size beyond the buffer is held to it
-  EXPECT_EQ(FindInChapter(c, kKey, 0, "z\x1f"), 0);
+  EXPECT_EQ(FindInChapter(c, kKey, 0, Markup("z{shy}")), 0);
 }
 
 }  // namespace
