@@ -227,13 +227,19 @@ TEST(PageFigures, FramedAndLightPicturesSetTheirDacColours) {
   }
 }
 
-TEST(PageFigures, GreyPicturesOutsideTheFourVariantsDrawNothing) {
-  for (const int n : {-1, 4, 100}) {
+// The grey pictures leave the toolbar to be drawn again; numbers outside the four variants draw
+// nothing and load no palette.
+TEST(PageFigures, GreyPicturesMarkTheToolbarAndOtherVariantsDrawNothing) {
+  for (const int n : {-1, 0, 3, 4, 100}) {
     FigureBook b;
+    int marked = 0;
+    b.reader.hooks.markToolbarNotDrawn = [&marked](Reader&) { ++marked; };
     const std::vector<int> dac = b.Dac();
     b.Show('n', n);
-    EXPECT_EQ(b.Count(0), 640 * 350) << n;
-    EXPECT_EQ(b.Dac(), dac) << n;
+    const bool variant = n >= 0 && n <= 3;
+    EXPECT_EQ(marked, variant ? 1 : 0) << n;
+    EXPECT_EQ(b.Count(0) == 640 * 350, !variant) << n;
+    EXPECT_EQ(b.Dac() == dac, !variant) << n;
   }
 }
 
@@ -332,6 +338,26 @@ TEST(MessageTable, MessageNumbersOutsideTheTablesGiveEmptyLines) {
     EXPECT_EQ(panel.Count(11, {40, 40, 600, 300}), 0) << offset;
     EXPECT_EQ(panel.reader.pictures.workText, "") << offset;
   }
+}
+
+// A chapter with two messages after its text, and offsets behind them that an earlier chapter
+// left in the table: the list shows the two lines and nothing of the chapter's text.
+TEST(MessageTable, LinesPastTheLoadedChaptersMessagesStayEmpty) {
+  FigureBook b;
+  ChapterBuffer& chapter = b.reader.chapter;
+  const std::string text = "MMMM\r\xC9\r\nMMMM\r\nMMMM\r\n\x1A";
+  std::copy(text.begin(), text.end(), chapter.bytes.begin());
+  chapter.size = text.size();
+  chapter.chapterMessageStart = 6;
+  chapter.chapterMessageCount = 2;
+  auto& offsets = b.reader.messages.messageOffsetTable;
+  const std::size_t first = b.reader.messages.messageCount + std::size_t{1};
+  offsets[first + 1] = 8;
+  offsets[first + 2] = 14;
+  for (std::size_t e = first + 3; e <= first + 32; ++e) offsets[e] = 0;
+  b.Show('k', 0);
+  EXPECT_GT(b.Count(15, ListRows(b, 30, 66)), 0);
+  EXPECT_EQ(b.Count(15, ListRows(b, 67, 302)), 0);
 }
 
 TEST(TitledPanel, FrameTitleAndLinesOn350Lines) {
