@@ -1,8 +1,8 @@
 // The picture box on pictures made here: the source selector read in its order, the picture
 // placed by its letter with its rings and caption label, the placeholder box, the enlarged
 // view's letters, a waiting key, and the busy clock taken away where the picture leaves it.
-#include "picture_fixture.h"
 #include "pictures/picture_box.h"
+#include "picture_fixture.h"
 #include "platform/console/console.h"
 #include "render/text_styles.h"
 #include "shell/toolbar.h"
