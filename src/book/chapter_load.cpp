@@ -107,6 +107,7 @@ void FindChapterMessages(Reader& reader, std::uint8_t key, bool hasText) {
       if (DecodedByte(chapter, start, key) == markup::kHidden) break;
     }
   }
+  chapter.chapterMessageCount = 0;
   if (start == 0) {
     chapter.chapterMessageStart = 0;
     return;
@@ -121,6 +122,7 @@ void FindChapterMessages(Reader& reader, std::uint8_t key, bool hasText) {
     if (b == markup::kTextEnd) break;
     if (b == markup::kLineFeed) SetChapterMessageOffset(reader, line++, j + 1);
   }
+  chapter.chapterMessageCount = static_cast<std::uint16_t>(line - first - 1);
 }
 
 }  // namespace

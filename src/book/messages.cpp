@@ -49,11 +49,14 @@ std::string AreaMessage(const Reader& reader, int n, int depth);
 
 std::string Message(const Reader& reader, int n, int depth) {
   const MessageArea& a = reader.messages;
-  if (n == 0) return {};
+  if (n <= 0) return {};
   if (n <= a.messageCount) return AreaMessage(reader, n, depth);
   const ChapterBuffer& chapter = reader.chapter;
   const auto entry = static_cast<std::size_t>(n) + 1;
-  if (chapter.chapterMessageStart == 0 || entry > kMessageOffsetEntries) return {};
+  // Numbers past the loaded chapter's messages would read offsets that another chapter left.
+  if (chapter.chapterMessageStart == 0 || n - a.messageCount > chapter.chapterMessageCount ||
+      entry > kMessageOffsetEntries)
+    return {};
   const auto keyChapter = static_cast<std::size_t>(ChapterOfPage(reader, reader.state.currentPage));
   const std::uint8_t key = reader.directory.chapterKeyTable[keyChapter];
   std::string result;

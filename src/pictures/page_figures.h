@@ -36,7 +36,7 @@ struct PictureCall {
 };
 
 void LoadPicture(Reader& reader, const PictureCall& call);
-// Prepared figure `letter` with number n; the graphics cursor is the caller's to put back.
+// Prepared figure `letter` with number n; the graphics cursor is put back afterwards.
 void ShowPageFigure(Reader& reader, std::uint8_t letter, int n);
 // The title card's operands: A, B, P and L as the text gives them, the column, then E, F, X, Y
 // and T.
@@ -53,6 +53,7 @@ struct TitleCardOperands {
 };
 
 void DrawTitleCard(Reader& reader, const TitleCardOperands& card);
+// The banner of page 2 with its left edge at x and its top at y.
 void DrawPageTwoBanner(Reader& reader, int x, int y);
 
 }  // namespace lector

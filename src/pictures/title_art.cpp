@@ -5,13 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "book/messages.h"
-#include "pictures/page_figures.h"
+#include "pictures/figure_recipes.h"
 #include "pictures/picture_decoding.h"
 #include "platform/console/console.h"
 #include "reader/halt.h"
 #include "reader/keyboard.h"
-#include "reader/message_numbers.h"
 #include "reader/reader.h"
 
 namespace lector {
@@ -28,17 +26,9 @@ constexpr std::int16_t kLoadWhole = 1111;
 constexpr std::uint8_t kLoadAndKeep = 2;
 constexpr int kPlanes = 4;
 
-PictureCall TitlePicture(const Reader& reader, std::int16_t number, std::int16_t effect) {
-  PictureCall call;
-  call.name = reader.directory.bookCode + GetMessage(reader, kMessagePictureSuffix);
-  call.pictureNumber = number;
-  call.effect = effect;
-  return call;
-}
-
 // A title picture at the anchor, drawn as the pictures of the colour title are.
 void DrawColourTitlePicture(Reader& reader, std::int16_t number) {
-  PictureCall call = TitlePicture(reader, number, kFirstPlane);
+  PictureCall call = BookPicture(reader, number, kFirstPlane);
   call.halveOn200 = true;
   call.directPut = true;
   call.invert = true;
@@ -66,11 +56,11 @@ void DrawTitleArt(Reader& reader, std::string_view) {
   if (reader.directory.pictureChunkCount < kTwoColourTitle + 1) return;
 
   TextStyleState& t = reader.text;
-  LoadPicture(reader, TitlePicture(reader, kTopPicture, kMeasure));
+  LoadPicture(reader, BookPicture(reader, kTopPicture, kMeasure));
   const auto x0 = static_cast<std::int16_t>(std::abs(s.centreX - t.anchorX / 2 - 1));
   const auto y0 = static_cast<std::int16_t>(s.maxY >= 400 ? 16 : 20);
   if (twoColour) {
-    PictureCall call = TitlePicture(reader, kTwoColourTitle, kRevealFromTop);
+    PictureCall call = BookPicture(reader, kTwoColourTitle, kRevealFromTop);
     call.centred = true;
     call.halveOn200 = true;
     call.invert = true;
@@ -86,7 +76,7 @@ void DrawTitleArt(Reader& reader, std::string_view) {
   t.anchorX = x0;
   if (twoColour) return;
   DrawColourTitlePicture(reader, kLettering);
-  PictureCall sheet = TitlePicture(reader, kSheet, kLoadWhole);
+  PictureCall sheet = BookPicture(reader, kSheet, kLoadWhole);
   sheet.bufferMode = kLoadAndKeep;
   LoadPicture(reader, sheet);
   RequireSheet(reader);

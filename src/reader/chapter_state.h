@@ -24,6 +24,7 @@ struct ChapterBuffer {
   // `pageOffsetTable`[k] (k = 1..49) is where page k of the chapter begins; entry k + 1 ends it.
   std::array<std::uint16_t, kMaxChapterPages + 2> pageOffsetTable{};
   std::uint16_t chapterMessageStart = 0;  // 0: the chapter has no chapter messages
+  std::uint16_t chapterMessageCount = 0;  // the lines that follow the first one after the text
 };
 
 // The decoded text byte at offset i of the chapter buffer.

@@ -19,6 +19,7 @@ constexpr int kMessageGoToTitle = 21;       // the go-to dialog's title
 constexpr int kMessageStartPage = 24;       // the start page's label (title strip, print dialog)
 constexpr int kMessagePageLabel = 25;       // the label before a page number
 constexpr int kMessageAboutLabel = 26;      // the title strip's label on page −2
+constexpr int kMessageBanner = 27;          // the banner drawn on page 2
 constexpr int kMessageFarewellFirst = 28;   // the farewell's first part
 constexpr int kMessageFarewellSecond = 29;  // the farewell's second part
 constexpr int kMessageMenuTitle = 31;       // the title strip's middle box on pages −1 and 0

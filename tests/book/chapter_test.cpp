@@ -106,6 +106,9 @@ TEST_F(ChapterTest, ChapterMessagesFollowTheEndOfText) {
   EXPECT_EQ(reader.messages.messageCount, 3);
   EXPECT_EQ(GetMessage(reader, 4), "nota uno");
   EXPECT_EQ(GetMessage(reader, 5), "nota dos");
+  // Past the chapter's last line the offset table holds nothing of this chapter.
+  EXPECT_EQ(GetMessage(reader, 7), "");
+  EXPECT_EQ(GetMessage(reader, 40), "");
   reader.state.currentPage = 4;
   GoToPage(reader, 4);
   EXPECT_EQ(reader.chapter.chapterMessageStart, 4 * 9 + 1);

@@ -46,8 +46,8 @@ TEST_F(MessagesTest, ReferencesAndTheirFallbacks) {
     int n;
     std::string text;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, "AtresB"}, Case{2, ""}, Case{3, "tres"},
-                        Case{4, "tres"}, Case{5, "a"}}) {
+  for (const Case& c : {Case{-1, ""}, Case{-32768, ""}, Case{0, ""}, Case{1, "AtresB"}, Case{2, ""},
+                        Case{3, "tres"}, Case{4, "tres"}, Case{5, "a"}}) {
     EXPECT_EQ(GetMessage(reader, c.n), c.text) << "message " << c.n;
   }
   const std::string cycle = GetMessage(reader, 6);

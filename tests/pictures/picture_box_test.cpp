@@ -1,11 +1,8 @@
 // The picture box on pictures made here: the source selector read in its order, the picture
 // placed by its letter with its rings and caption label, the placeholder box, the enlarged
 // view's letters, a waiting key, and the busy clock taken away where the picture leaves it.
-#include <cstring>
-#include <map>
-
-#include "picture_fixture.h"
 #include "pictures/picture_box.h"
+#include "picture_fixture.h"
 #include "platform/console/console.h"
 #include "render/text_styles.h"
 #include "shell/toolbar.h"
@@ -19,18 +16,6 @@ struct BoxBook : PictureBook {
     reader.directory.bookCode = "15";
     reader.shell.toolbarDrawnState = 91;
     reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
-  }
-
-  void SetMessages(const std::map<int, std::string>& texts) {
-    MessageArea& a = reader.messages;
-    std::size_t pos = 1;
-    for (const auto& [n, text] : texts) {
-      a.messageOffsetTable[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(pos);
-      std::memcpy(&a.area[pos - 1], text.data(), text.size());
-      a.area[pos - 1 + text.size()] = 13;
-      pos += text.size() + 1;
-    }
-    a.messageCount = static_cast<std::uint16_t>(texts.rbegin()->first);
   }
 
   // The book's picture file holding the record twice: as picture 1 and as picture 16.

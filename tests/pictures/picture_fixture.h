@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -84,6 +86,19 @@ struct PictureBook : ReaderOnScreen {
     std::ofstream(dir / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // The message area holding these messages; messageCount is the highest number.
+  void SetMessages(const std::map<int, std::string>& texts) {
+    MessageArea& a = reader.messages;
+    std::size_t pos = 1;
+    for (const auto& [n, text] : texts) {
+      a.messageOffsetTable[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(pos);
+      std::memcpy(&a.area[pos - 1], text.data(), text.size());
+      a.area[pos - 1 + text.size()] = 13;
+      pos += text.size() + 1;
+    }
+    a.messageCount = static_cast<std::uint16_t>(texts.rbegin()->first);
   }
 
   // A call of the whole file `name` at (x, y) with effect and buffer mode.

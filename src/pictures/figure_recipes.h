@@ -1,0 +1,54 @@
+// The prepared page figures behind ShowPageFigure, each a fixed recipe of pictures of the book's
+// picture file, frames and texts, and the helpers they share: a call of a book picture, its
+// measuring, and colours fitted to the screen. The figures draw with the pointer already hidden
+// and leave the colour, fill and style for ShowPageFigure to put back.
+#pragma once
+
+#include <cstdint>
+
+#include "pictures/page_figures.h"
+
+namespace lector {
+
+struct Reader;
+
+// A call of picture `number` of the book's picture file (the book code followed by its picture
+// suffix message) with `effect`, freed after it; every other argument 0 or false.
+PictureCall BookPicture(const Reader& reader, int number, int effect);
+// Loads and draws the call at (x, y); AnchorX/AnchorY are left holding the size fields.
+void DrawBookPicture(Reader& reader, const PictureCall& call, int x, int y);
+// Measures picture `number`: AnchorX/AnchorY hold its width and height fields afterwards.
+void MeasureBookPicture(Reader& reader, int number);
+
+// Colour c on this screen: on two-colour screens a colour above GetMaxColor is taken as 1.
+int FigureColour(const Reader& reader, int c);
+
+// How ShowPicturePlacement places and draws its picture.
+enum class Placement : std::uint8_t {
+  framedCentre = 1,  // centred, ring frame 195
+  stacked,           // picture p and under it picture p + 1, left of the centre
+  invertedOnWhite,   // centred over its cleared rectangle, inverted, ink 15
+  plainOnPaper,      // as invertedOnWhite, not inverted
+  invertedCentre,    // centred, inverted, ink 15, effect 111 whatever is asked
+};
+// Picture p of the book's picture file placed by `placement` with effect e; nothing when the
+// enlarged view hides the first quarter.
+void ShowPicturePlacement(Reader& reader, Placement placement, int p, int e);
+
+// Letter o: picture 17 centred, the anchor left under it at its left edge and the page's top.
+void DrawCentredPicture17(Reader& reader);
+// Letter q: picture 9 centred on the screen's centre under the page's top line.
+void DrawPictureUnderTopLine(Reader& reader);
+// Letter f: picture `number` in black over a light full page between the title and tool strips.
+void DrawLightPage(Reader& reader, int number);
+// Letter 6: picture 13 (variant 1) or 17 (any other) in a dark frame across the page.
+void DrawFramedPicture(Reader& reader, int variant);
+// Letter n: one of four pictures in grey on VGA, its 1-bit twin elsewhere; other variants draw
+// nothing.
+void DrawGreyPicture(Reader& reader, int variant);
+// Letter k: the title message `first` and messages first + 1 .. first + 31 in two framed panels.
+void DrawMessageTable(Reader& reader, int first);
+// Letter b: message `first` as a large title and messages first + 1 .. first + 4 under it.
+void DrawTitledPanel(Reader& reader, int first);
+
+}  // namespace lector
