@@ -16,11 +16,11 @@ struct Step {
 };
 
 TEST(PatientScriptRunTest, KeysWithoutWaitsEachReachThePageTheyAskFor) {
-  // The demo's last page, 50, lies in its last chapter, 6; page 0's first entry leads to page 1.
+  // The demo's last page, 71, lies in its last chapter, 8; page 0's first entry leads to page 1.
   const std::vector<Step> steps = {
       {"Enter", {Field("currentPage", -1)}},
       {"PgDn", {Field("currentPage", 0), Field("menuMode", 2)}},
-      {"End", {Field("currentPage", 50), Field("loadedChapter", 6), Field("menuMode", 0)}},
+      {"End", {Field("currentPage", 71), Field("loadedChapter", 8), Field("menuMode", 0)}},
       {"Home", {Field("currentPage", 1), Field("loadedChapter", 1)}},
       {"U", {Field("currentPage", 0), Field("menuMode", 2)}},
       {"Enter", {Field("currentPage", 1), Field("menuMode", 0)}},
