@@ -219,6 +219,22 @@ TEST(DemoBook, EveryMenuLinkLeadsToAPageOrChoosesATextStyle) {
   EXPECT_TRUE(allEightStyles) << "no page offers the eight text styles";
 }
 
+// The messages of a chapter as the reader loads it, one a line, from the line after the end of
+// the text: line L is message messageCount + L.
+std::vector<std::string> ChapterMessages(long chapter) {
+  const std::string bytes = RunInfo("--chapter " + std::to_string(chapter));
+  std::vector<std::string> lines;
+  const std::size_t end = bytes.find('\xC9', 1);
+  if (end == std::string::npos) return lines;
+  for (std::size_t at = bytes.find('\n', end) + 1; at < bytes.size();) {
+    const std::size_t cr = bytes.find('\r', at);
+    if (cr == std::string::npos) break;
+    lines.push_back(bytes.substr(at, cr - at));
+    at = cr + 2;
+  }
+  return lines;
+}
+
 TEST(DemoBook, TheGridOpensAPopupOfChapterMessagesForEachEntry) {
   const std::string json = RunInfo("--json");
   const long lastPage = JsonNumber(json, "lastPage");
@@ -230,17 +246,8 @@ TEST(DemoBook, TheGridOpensAPopupOfChapterMessagesForEachEntry) {
     EXPECT_EQ(links.targets.size(), 39u) << "grid page " << page;
     const auto chapter =
         std::upper_bound(firstPages.begin(), firstPages.end(), page) - firstPages.begin();
-    const std::string bytes = RunInfo("--chapter " + std::to_string(chapter));
-    const std::size_t end = bytes.find('\xC9', 1);
-    ASSERT_NE(end, std::string::npos) << "chapter " << chapter << " has no end of text";
-    // The chapter messages, one a line, from the line after the end of the text.
-    std::vector<std::string> lines;
-    for (std::size_t at = bytes.find('\n', end) + 1; at < bytes.size();) {
-      const std::size_t cr = bytes.find('\r', at);
-      if (cr == std::string::npos) break;
-      lines.push_back(bytes.substr(at, cr - at));
-      at = cr + 2;
-    }
+    const std::vector<std::string> lines = ChapterMessages(chapter);
+    ASSERT_FALSE(lines.empty()) << "chapter " << chapter << " has no messages";
     std::vector<std::size_t> starts;
     std::size_t close = 0;
     for (std::size_t l = 0; l < lines.size() && close == 0; ++l) {
@@ -391,7 +398,19 @@ TEST(DemoBook, HasAPageForEveryFigureWithThePicturesAndMessagesItReads) {
     if (f.letter == 'k') range(base + f.number, base + f.number + 31);
     if (f.letter == 'b') range(base + f.number, base + f.number + 4);
     if (f.letter == 'e') range(base + f.number, base + f.number + 17);
-    if (f.letter == 'm') range(base + 20, base + 63);
+    if (f.letter == 'm') {
+      range(base + 20, base + 63);
+      // Its 39 labels are links of a menu whose entries open the chapter's popup groups.
+      const std::vector<std::string> lines = ChapterMessages(ChapterOf(firstPages, f.page));
+      ASSERT_GE(lines.size(), 63u);
+      const auto starting = [&](char c, std::size_t from, std::size_t to) {
+        return std::count_if(lines.begin() + static_cast<long>(from),
+                             lines.begin() + static_cast<long>(to),
+                             [c](const std::string& l) { return !l.empty() && l[0] == c; });
+      };
+      EXPECT_EQ(starting('\x0E', 19, 58), 39) << "page " << f.page << ": labels with links";
+      EXPECT_EQ(starting('\xD0', 0, lines.size()), 39) << "page " << f.page << ": popups";
+    }
     if (f.letter == 'f') pictures[f.number] = false;
     for (const long n : read)
       EXPECT_TRUE(HoldsText(std::to_string(n) + chapter))
