@@ -34,15 +34,15 @@ TEST(PatientScriptRunTest, KeysWithoutWaitsEachReachThePageTheyAskFor) {
     std::string script;
     for (std::size_t i = 0; i < steps.size(); ++i)
       script += std::string("key ") + steps[i].key + "\nstate " + std::to_string(i) + ".json\n";
-    const RunResult r = RunLector(dir, std::string("--script script.txt --adapter ") + adapter,
-                                  script);
+    const RunResult r =
+        RunLector(dir, std::string("--script script.txt --adapter ") + adapter, script);
     EXPECT_EQ(r.exitCode, 3) << adapter << r.err;  // used up on the title screen
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const std::string state = ReadFile(dir / (std::to_string(i) + ".json"));
       for (const std::string& member : steps[i].expect)
-        EXPECT_TRUE(Has(state, member)) << adapter << " after key " << i << " " << steps[i].key
-                                        << ": " << member << "\n"
-                                        << state;
+        EXPECT_TRUE(Has(state, member))
+            << adapter << " after key " << i << " " << steps[i].key << ": " << member << "\n"
+            << state;
     }
   }
 }
