@@ -1,5 +1,6 @@
 // Tests of the demo book: it builds, it has the chapters and pages the manual needs, mixes
-// compressed and plain chapters, and every message number the reader asks for holds a text.
+// compressed and plain chapters, every message number the reader asks for holds a text, and it
+// has a page for every page figure and title card, with the pictures and messages they read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,6 +219,22 @@ TEST(DemoBook, EveryMenuLinkLeadsToAPageOrChoosesATextStyle) {
   EXPECT_TRUE(allEightStyles) << "no page offers the eight text styles";
 }
 
+// The messages of a chapter as the reader loads it, one a line, from the line after the end of
+// the text: line L is message messageCount + L.
+std::vector<std::string> ChapterMessages(long chapter) {
+  const std::string bytes = RunInfo("--chapter " + std::to_string(chapter));
+  std::vector<std::string> lines;
+  const std::size_t end = bytes.find('\xC9', 1);
+  if (end == std::string::npos) return lines;
+  for (std::size_t at = bytes.find('\n', end) + 1; at < bytes.size();) {
+    const std::size_t cr = bytes.find('\r', at);
+    if (cr == std::string::npos) break;
+    lines.push_back(bytes.substr(at, cr - at));
+    at = cr + 2;
+  }
+  return lines;
+}
+
 TEST(DemoBook, TheGridOpensAPopupOfChapterMessagesForEachEntry) {
   const std::string json = RunInfo("--json");
   const long lastPage = JsonNumber(json, "lastPage");
@@ -229,17 +246,8 @@ TEST(DemoBook, TheGridOpensAPopupOfChapterMessagesForEachEntry) {
     EXPECT_EQ(links.targets.size(), 39u) << "grid page " << page;
     const auto chapter =
         std::upper_bound(firstPages.begin(), firstPages.end(), page) - firstPages.begin();
-    const std::string bytes = RunInfo("--chapter " + std::to_string(chapter));
-    const std::size_t end = bytes.find('\xC9', 1);
-    ASSERT_NE(end, std::string::npos) << "chapter " << chapter << " has no end of text";
-    // The chapter messages, one a line, from the line after the end of the text.
-    std::vector<std::string> lines;
-    for (std::size_t at = bytes.find('\n', end) + 1; at < bytes.size();) {
-      const std::size_t cr = bytes.find('\r', at);
-      if (cr == std::string::npos) break;
-      lines.push_back(bytes.substr(at, cr - at));
-      at = cr + 2;
-    }
+    const std::vector<std::string> lines = ChapterMessages(chapter);
+    ASSERT_FALSE(lines.empty()) << "chapter " << chapter << " has no messages";
     std::vector<std::size_t> starts;
     std::size_t close = 0;
     for (std::size_t l = 0; l < lines.size() && close == 0; ++l) {
@@ -272,6 +280,168 @@ TEST(DemoBook, TheTourReachesTheHistoryPageAfterEachMenuWithHistory) {
     EXPECT_TRUE(PushesHistory(before->second.menuMode)) << "page " << tour[i - 1];
   }
   EXPECT_EQ(visits, 2) << "Backspace on the history page should be tried twice";
+}
+
+// One numeric operand of a figure code: its digits (a "-" first allowed) up to `terminator`.
+// Gives nothing when the operand is empty or holds anything else, or when the page ends first.
+std::optional<long> ReadNumber(const std::string& bytes, std::size_t& at, char terminator) {
+  const std::size_t end = bytes.find(terminator, at);
+  if (end == std::string::npos || end == at) return std::nullopt;
+  const std::string token = bytes.substr(at, end - at);
+  const std::size_t digits = token[0] == '-' ? 1 : 0;
+  if (digits == token.size() || token.find_first_not_of("0123456789", digits) != std::string::npos)
+    return std::nullopt;
+  at = end + 1;
+  return std::strtol(token.c_str(), nullptr, 10);
+}
+
+struct PageFigure {
+  long page;
+  char letter;
+  long number;
+};
+
+struct TitleCard {
+  long page;
+  std::array<long, 9> operands;  // A, B, P, L, E, F, X, Y, T
+};
+
+// The page figures (0x91, a letter, a number ended by ".") and title cards (0xF0, eight numbers
+// ended by "," and one by ".") of every page; a code with a malformed operand fails the test.
+void ReadFigures(long lastPage, std::vector<PageFigure>& figures, std::vector<TitleCard>& cards) {
+  for (long page = 1; page <= lastPage; ++page) {
+    const std::string bytes = RunInfo("--page " + std::to_string(page));
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\x91' && i + 1 < bytes.size() && bytes[i + 1] != 'i') {
+        std::size_t at = i + 2;
+        const std::optional<long> number = ReadNumber(bytes, at, '.');
+        ASSERT_TRUE(number) << "page " << page << ": figure " << bytes[i + 1];
+        figures.push_back({page, bytes[i + 1], *number});
+      } else if (bytes[i] == '\xF0') {
+        TitleCard card{page, {}};
+        std::size_t at = i + 1;
+        for (std::size_t k = 0; k < card.operands.size(); ++k) {
+          const std::optional<long> n =
+              ReadNumber(bytes, at, k + 1 < card.operands.size() ? ',' : '.');
+          ASSERT_TRUE(n) << "page " << page << ": title card operand " << k + 1;
+          card.operands[k] = *n;
+        }
+        cards.push_back(card);
+      }
+    }
+  }
+}
+
+// The chapter that holds `page`.
+long ChapterOf(const std::vector<long>& firstPages, long page) {
+  return std::upper_bound(firstPages.begin(), firstPages.end(), page) - firstPages.begin();
+}
+
+bool HoldsText(const std::string& arguments) {
+  return RunInfo("--message " + arguments).find_first_not_of(" \r\n") != std::string::npos;
+}
+
+TEST(DemoBook, HasAPageForEveryFigureWithThePicturesAndMessagesItReads) {
+  const std::string json = RunInfo("--json");
+  const long lastPage = JsonNumber(json, "lastPage");
+  const long base = JsonNumber(json, "messageCount");
+  const std::vector<long> firstPages = Numbers(JsonArray(json, "chapterFirstPage"));
+  std::vector<PageFigure> figures;
+  std::vector<TitleCard> cards;
+  ReadFigures(lastPage, figures, cards);
+  if (HasFatalFailure()) return;
+
+  // The letters with the variants their recipes know, and the pictures each reads: in four
+  // planes (true) or one bit. Letter f reads picture M, one bit.
+  const struct {
+    char letter;
+    std::vector<long> variants;  // empty: any number
+    std::vector<std::pair<long, bool>> pictures;
+  } recipes[] = {
+      {'1', {}, {{10, true}, {11, false}}},
+      {'2', {}, {{6, true}, {7, true}}},
+      {'3', {}, {{12, false}}},
+      {'4', {}, {{11, false}}},
+      {'5', {}, {{14, false}}},
+      {'6', {0, 1}, {{17, true}, {13, true}}},
+      {'7', {}, {{24, true}}},
+      {'k', {}, {}},
+      {'b', {}, {}},
+      {'m', {}, {{14, false}}},
+      {'o', {}, {{17, true}}},
+      {'e', {}, {}},
+      {'f', {}, {}},
+      {'n',
+       {0, 1, 2, 3},
+       {{15, true}, {16, false}, {20, true}, {21, false}, {22, true}, {23, false}}},
+      {'q', {}, {{9, true}}},
+  };
+  std::map<long, bool> pictures;
+  for (const auto& recipe : recipes) {
+    std::set<long> seen;
+    for (const PageFigure& f : figures)
+      if (f.letter == recipe.letter) seen.insert(f.number);
+    EXPECT_FALSE(seen.empty()) << "no page shows figure " << recipe.letter;
+    for (const long variant : recipe.variants)
+      EXPECT_TRUE(seen.contains(variant)) << "figure " << recipe.letter << " variant " << variant;
+    for (const auto& [number, planes] : recipe.pictures) pictures[number] = planes;
+  }
+
+  // The chapter messages that k, b, e and m read, counted from messageCount with the chapter
+  // of their page loaded, and picture M of f.
+  for (const PageFigure& f : figures) {
+    const std::string chapter = " --chapter " + std::to_string(ChapterOf(firstPages, f.page));
+    std::vector<long> read;
+    const auto range = [&](long first, long last) {
+      for (long n = first; n <= last; ++n) read.push_back(n);
+    };
+    if (f.letter == 'k') range(base + f.number, base + f.number + 31);
+    if (f.letter == 'b') range(base + f.number, base + f.number + 4);
+    if (f.letter == 'e') range(base + f.number, base + f.number + 17);
+    if (f.letter == 'm') {
+      range(base + 20, base + 63);
+      // Its 39 labels are links of a menu whose entries open the chapter's popup groups.
+      const std::vector<std::string> lines = ChapterMessages(ChapterOf(firstPages, f.page));
+      ASSERT_GE(lines.size(), 63u);
+      const auto starting = [&](char c, std::size_t from, std::size_t to) {
+        return std::count_if(lines.begin() + static_cast<long>(from),
+                             lines.begin() + static_cast<long>(to),
+                             [c](const std::string& l) { return !l.empty() && l[0] == c; });
+      };
+      EXPECT_EQ(starting('\x0E', 19, 58), 39) << "page " << f.page << ": labels with links";
+      EXPECT_EQ(starting('\xD0', 0, lines.size()), 39) << "page " << f.page << ": popups";
+    }
+    if (f.letter == 'f') pictures[f.number] = false;
+    for (const long n : read)
+      EXPECT_TRUE(HoldsText(std::to_string(n) + chapter))
+          << "page " << f.page << ", figure " << f.letter << ": message " << n;
+  }
+
+  // Title cards: their three messages hold a text; the right heading's number chooses the
+  // ornaments, so two cards differ in it; one card has no shadow. P = 10 shows picture 1.
+  ASSERT_GE(cards.size(), 2u);
+  std::set<long> headings;
+  bool noShadow = false;
+  for (const TitleCard& card : cards) {
+    const auto& [a, b, p, l, e, f, x, y, t] = card.operands;
+    const std::string chapter = " --chapter " + std::to_string(ChapterOf(firstPages, card.page));
+    for (const long n : {a, b, l})
+      EXPECT_TRUE(HoldsText(std::to_string(n) + chapter)) << "page " << card.page << ": " << n;
+    EXPECT_TRUE(RunInfo("--page " + std::to_string(card.page)).starts_with("\xF0"))
+        << "the title card of page " << card.page << " makes it a two-column page";
+    headings.insert(b);
+    noShadow = noShadow || (e == 0 && f == 0);
+    pictures[p == 10 ? 1 : p] = true;
+  }
+  EXPECT_GE(headings.size(), 2u);
+  EXPECT_TRUE(noShadow);
+
+  const std::string file = testing::TempDir() + "demo_figure_picture.rec";
+  for (const auto& [number, fourPlanes] : pictures) {
+    const std::string info = RunInfo("--picture " + std::to_string(number) + " '" + file + "'");
+    EXPECT_NE(info.find(fourPlanes ? "four planes" : "1 bit"), std::string::npos)
+        << "picture " << number << ": " << info;
+  }
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ struct Step {
 };
 
 TEST(PatientScriptRunTest, KeysWithoutWaitsEachReachThePageTheyAskFor) {
-  // The demo's last page, 50, lies in its last chapter, 6; page 0's first entry leads to page 1.
+  // The demo's last page, 71, lies in its last chapter, 8; page 0's first entry leads to page 1.
   const std::vector<Step> steps = {
       {"Enter", {Field("currentPage", -1)}},
       {"PgDn", {Field("currentPage", 0), Field("menuMode", 2)}},
-      {"End", {Field("currentPage", 50), Field("loadedChapter", 6), Field("menuMode", 0)}},
+      {"End", {Field("currentPage", 71), Field("loadedChapter", 8), Field("menuMode", 0)}},
       {"Home", {Field("currentPage", 1), Field("loadedChapter", 1)}},
       {"U", {Field("currentPage", 0), Field("menuMode", 2)}},
       {"Enter", {Field("currentPage", 1), Field("menuMode", 0)}},
@@ -34,15 +34,15 @@ TEST(PatientScriptRunTest, KeysWithoutWaitsEachReachThePageTheyAskFor) {
     std::string script;
     for (std::size_t i = 0; i < steps.size(); ++i)
       script += std::string("key ") + steps[i].key + "\nstate " + std::to_string(i) + ".json\n";
-    const RunResult r = RunLector(dir, std::string("--script script.txt --adapter ") + adapter,
-                                  script);
+    const RunResult r =
+        RunLector(dir, std::string("--script script.txt --adapter ") + adapter, script);
     EXPECT_EQ(r.exitCode, 3) << adapter << r.err;  // used up on the title screen
     for (std::size_t i = 0; i < steps.size(); ++i) {
       const std::string state = ReadFile(dir / (std::to_string(i) + ".json"));
       for (const std::string& member : steps[i].expect)
-        EXPECT_TRUE(Has(state, member)) << adapter << " after key " << i << " " << steps[i].key
-                                        << ": " << member << "\n"
-                                        << state;
+        EXPECT_TRUE(Has(state, member))
+            << adapter << " after key " << i << " " << steps[i].key << ": " << member << "\n"
+            << state;
     }
   }
 }

@@ -1,6 +1,6 @@
 // The demo's picture-box page seen from the user's side: lector headless on the demo book goes
-// to the last page, where code 0x92 puts the lighthouse in the left half with its caption under
-// it and the placeholder box of a picture of another disk in the right half.
+// to page 50, the first appendix, where code 0x92 puts the lighthouse in the left half with its
+// caption under it and the placeholder box of a picture of another disk in the right half.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,7 +17,7 @@ namespace {
 
 using Rgb = std::array<std::uint8_t, 3>;
 
-TEST(PictureBoxRunTest, TheLastPageShowsTheLighthouseWithItsCaptionAndAPlaceholderBox) {
+TEST(PictureBoxRunTest, TheAppendixShowsTheLighthouseWithItsCaptionAndAPlaceholderBox) {
   const Image picture = ReadPng(std::string(LECTOR_DEMO_SOURCE) + "/pictures/faro.png");
   ASSERT_EQ(picture.width, 200);
   ASSERT_EQ(picture.height, 84);
@@ -29,10 +29,10 @@ TEST(PictureBoxRunTest, TheLastPageShowsTheLighthouseWithItsCaptionAndAPlacehold
   for (const auto& s : screens) {
     SCOPED_TRACE(s.adapter);
     const auto dir = DemoBookDir(std::string("picture_box_") + s.adapter);
-    const RunResult r =
-        RunLector(dir, std::string("--script script.txt --speed max --adapter ") + s.adapter,
-                  Paced("key Enter\nkey Enter\nkey End\nsnap page.png\nstate page.json\n"
-                        "key Esc\nkey Esc\n"));
+    const RunResult r = RunLector(
+        dir, std::string("--script script.txt --speed max --adapter ") + s.adapter,
+        Paced("key Enter\nkey Enter\nkey P\ntext 50\nkey Enter\nsnap page.png\nstate page.json\n"
+              "key Esc\nkey Esc\n"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(Has(ReadFile(dir / "page.json"), Field("currentPage", 50)));
     const Image page = ReadPng(dir / "page.png");

@@ -53,6 +53,7 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
                                       "key PgDn\nkey PgDn\nstate one.json\n"
                                       "key PgUp\nstate one_again.json\n"
                                       "key End\nkey PgDn\nstate last.json\n"
+                                      "key P\ntext 50\nkey Enter\n"
                                       "key PgUp\nkey PgUp\nkey Enter\nstate enter.json\n"
                                       "key Enter\nstate closing_menu.json\n"
                                       "key Home\nstate home.json\nkey Esc\nkey Esc\n"));
@@ -64,7 +65,7 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
                {"minus1.json", -1},
                {"one.json", 1},
                {"one_again.json", 1},
-               {"last.json", 50},
+               {"last.json", 71},
                {"enter.json", 49},
                {"home.json", 1},
                // The closing page is a menu: Enter there follows its first entry, to the cover.
@@ -72,7 +73,7 @@ TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
   for (const auto& c : cases) {
     const std::string state = ReadFile(dir / c.file);
     EXPECT_TRUE(Has(state, Field("currentPage", c.page))) << c.file << ": " << state;
-    EXPECT_TRUE(Has(state, Field("lastPage", 50))) << c.file;
+    EXPECT_TRUE(Has(state, Field("lastPage", 71))) << c.file;
   }
 }
 

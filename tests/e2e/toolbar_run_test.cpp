@@ -129,7 +129,7 @@ TEST(ToolbarRunTest, TheExpandedBoxesGiveTheirCommands) {
           {expand, {expanded}},
           {Click(t.ExpandedBox(7)), {Field("pointerStyle", 1), expanded}},
           {Click(t.ExpandedBox(1)), {Field("bookmarkPage", -100), expanded}},
-          {Click(t.ExpandedBox(4)), {Field("currentPage", 50), Field("toolbarDrawnState", 91)}},
+          {Click(t.ExpandedBox(4)), {Field("currentPage", 71), Field("toolbarDrawnState", 91)}},
           {box(3), {Field("currentPage", 1)}},
           {expand + Click(kMaxX - 5, "right"), {Field("currentPage", 2)}},
           {expand + Click(kMaxX - 14), {Field("currentPage", 1)}},

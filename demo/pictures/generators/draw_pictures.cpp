@@ -2,17 +2,20 @@
 // indexed PNGs that cpzbuild turns into records. Picture 1, OUT.png, is a lighthouse at night,
 // its beams over the sea; its colours are chosen so that colour bit 2 alone (what two-colour
 // screens show of a four-plane picture) still draws the tower, the light, the moon and the
-// stars on black. Pictures 2 to 5, the title art of title_pictures.h, go beside it.
+// stars on black. Pictures 2 to 5, the title art of title_pictures.h, and the pictures of the
+// page figures, 6 to 24 of figure_pictures.h, go beside it.
 //
 //   draw_pictures OUT.png
 #include <array>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "authoring/picture_codec.h"
+#include "figure_pictures.h"
 #include "platform/graph/graph.h"
 #include "title_pictures.h"
 
@@ -75,7 +78,8 @@ void DrawLighthouse(graph::Graph& g) {
 }
 
 // The w × h picture drawn at the screen's top-left corner by `draw`, on a cleared screen.
-lector::PictureImage Drawn(graph::Graph& g, int w, int h, int planes, void (*draw)(graph::Graph&)) {
+lector::PictureImage Drawn(graph::Graph& g, int w, int h, int planes,
+                           const std::function<void(graph::Graph&)>& draw) {
   graph::SetViewPort(g, 0, 0, graph::GetMaxX(g), graph::GetMaxY(g), true);
   graph::ClearViewPort(g);
   graph::SetViewPort(g, 0, 0, w - 1, h - 1, true);
@@ -123,6 +127,14 @@ int main(int argc, char** argv) {
     for (const PictureFile& f : kTitleArt)
       lector::WritePicturePng((folder / f.name).string(),
                               Drawn(g, f.size.width, f.size.height, f.planes, f.draw));
+    namespace fp = figure_pictures;
+    for (const fp::FigurePicture& f : fp::kFigurePictures) {
+      const bool oneBit = f.look == fp::Look::darkOnLight || f.look == fp::Look::lightOnDark;
+      lector::WritePicturePng(
+          (folder / f.file).string(),
+          Drawn(g, f.size.width, f.size.height, oneBit ? 1 : 4,
+                [&f](graph::Graph& screen) { fp::DrawFigurePicture(screen, f); }));
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "draw_pictures: %s\n", e.what());
     return 1;
