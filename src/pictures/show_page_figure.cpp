@@ -64,6 +64,9 @@ void ShowPageFigure(Reader& reader, std::uint8_t letter, int n) {
   const SavedDrawing saved(g);
   const int style = reader.text.currentTextStyle;
   DrawFigure(reader, letter, n);
+  // A tall picture may cover the toolbar strip (on 200 lines it fills the screen): the next
+  // drawing of the strip draws it whole.
+  reader.hooks.markToolbarNotDrawn(reader);
   saved.Restore();
   SelectTextStyle(reader, style);
   graph::MoveTo(g, penX, penY);

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "picture_fixture.h"
+#include "pictures/figure_recipes.h"
 #include "render/page_geometry.h"
 #include "render/text_styles.h"
 
@@ -235,12 +236,21 @@ TEST(PageFigures, GreyPicturesMarkTheToolbarAndOtherVariantsDrawNothing) {
     int marked = 0;
     b.reader.hooks.markToolbarNotDrawn = [&marked](Reader&) { ++marked; };
     const std::vector<int> dac = b.Dac();
-    b.Show('n', n);
+    DrawGreyPicture(b.reader, n);
     const bool variant = n >= 0 && n <= 3;
     EXPECT_EQ(marked, variant ? 1 : 0) << n;
     EXPECT_EQ(b.Count(0) == 640 * 350, !variant) << n;
     EXPECT_EQ(b.Dac() == dac, !variant) << n;
   }
+}
+
+TEST(PageFigures, AFigureLeavesTheToolbarToBeDrawnAnew) {
+  // Placement 1 on cga shows a picture as tall as the screen, over the toolbar strip.
+  FigureBook b(kCga);
+  int marked = 0;
+  b.reader.hooks.markToolbarNotDrawn = [&marked](Reader&) { ++marked; };
+  b.Show('1');
+  EXPECT_GE(marked, 1);
 }
 
 TEST(PageFigures, PlacementsAndTheBannerKeepOutOfAHiddenFirstQuarter) {
