@@ -49,7 +49,8 @@ std::string AreaMessage(const Reader& reader, int n, int depth);
 
 std::string Message(const Reader& reader, int n, int depth) {
   const MessageArea& a = reader.messages;
-  if (n == 0) return {};
+  // Numbers below 1 name no message; page figures count theirs from a number in the text.
+  if (n <= 0) return {};
   if (n <= a.messageCount) return AreaMessage(reader, n, depth);
   const ChapterBuffer& chapter = reader.chapter;
   const auto entry = static_cast<std::size_t>(n) + 1;

@@ -12,7 +12,8 @@ struct Reader;
 
 // Loads chapter 0 (leaving currentPage at −500) and makes the message area from it.
 void LoadMessageArea(Reader& reader);
-// The text of message n, at most 255 characters of code page 437; 0 gives the empty string.
+// The text of message n, at most 255 characters of code page 437; a number outside the offset
+// table (0 and below among them) gives the empty string.
 std::string GetMessage(const Reader& reader, int n);
 // Stores entry `line` of the offset table for a chapter message; a chapter whose messages do not
 // fit in the table ends the run with run-time error 100.
