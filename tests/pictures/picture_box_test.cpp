@@ -1,11 +1,8 @@
 // The picture box on pictures made here: the source selector read in its order, the picture
 // placed by its letter with its rings and caption label, the placeholder box, the enlarged
 // view's letters, a waiting key, and the busy clock taken away where the picture leaves it.
-#include <cstring>
-#include <map>
-
-#include "picture_fixture.h"
 #include "pictures/picture_box.h"
+#include "picture_fixture.h"
 #include "platform/console/console.h"
 #include "render/text_styles.h"
 #include "shell/toolbar.h"
@@ -20,29 +17,6 @@ struct BoxBook : PictureBook {
     reader.directory.bookCode = "15";
     reader.shell.toolbarDrawnState = 91;
     reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
-  }
-
-  void SetMessages(const std::map<int, std::string>& texts) {
-    MessageArea& a = reader.messages;
-    std::size_t pos = 1;
-    for (const auto& [n, text] : texts) {
-      a.messageOffsetTable[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(pos);
-      std::memcpy(&a.area[pos - 1], text.data(), text.size());
-      a.area[pos - 1 + text.size()] = 13;
-      pos += text.size() + 1;
-    }
-    a.messageCount = static_cast<std::uint16_t>(texts.rbegin()->first);
-  }
-
-  // The book's picture file holding the record twice: as picture 1 and as picture 16.
-  void WriteBookPictures(const Bytes& record) {
-    Bytes twice = record;
-    twice.insert(twice.end(), record.begin(), record.end());
-    Write("15.cpz", twice);
-    auto& t = reader.directory.pictureChunkSizeTable;
-    t.fill(0);
-    t[2] = t[17] = static_cast<std::uint16_t>(record.size());
-    reader.directory.pictureChunkCount = 17;
   }
 
   void Show(PictureBoxCall call) { ShowPictureBox(reader, call); }
@@ -171,7 +145,8 @@ TEST(ShowPictureBox, ALowByteOf16LeavesTheCaptionUnshown) {
   for (const int n : {1, 16}) {
     SCOPED_TRACE(n);
     BoxBook b;
-    b.WriteBookPictures(LiteralStream(DecodedPicture(Colours(40, 20, "Faro"))));
+    const Bytes record = LiteralStream(DecodedPicture(Colours(40, 20, "Faro")));
+    b.WriteBookPictures({{1, record}, {16, record}});
     b.Show(Box('c', 0, 100, n));
     const int ly = b.reader.screen.centreY - 19 / 2 + 19;
     const auto [left, row] = b.LabelInside("Faro", b.reader.screen.centreX, ly);
@@ -190,7 +165,8 @@ TEST(ShowPictureBox, SecondDiskSelectorsRevealTheBooksPictureInOneBit) {
   std::vector<int> shown[2];
   for (const int selector : {113, 213}) {
     BoxBook b;
-    b.WriteBookPictures(LiteralStream(DecodedPicture(s)));
+    const Bytes record = LiteralStream(DecodedPicture(s));
+    b.WriteBookPictures({{1, record}, {16, record}});
     PictureBoxCall call = Box('c', selector, 110, 16);
     call.ink = 14;
     call.paper = 2;
