@@ -1,13 +1,13 @@
 // DrawOutlineText: a title in the polygon alphabet, fitted into a rectangle, with its perspective
 // shadow.
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "pictures/drawn_figures.h"
+#include "pictures/figure_drawing.h"
 #include "pictures/polygon_alphabet.h"
 #include "reader/reader.h"
 
@@ -43,10 +43,6 @@ static_assert([] {
   const GlyphEntry last = FindGlyph(kLetterMetrics.size() - 1);
   return last.first + 2 * last.count == kGlyphOutlines.size();
 }());
-
-int Round(double v) {
-  return static_cast<int>(std::lround(v));
-}
 
 }  // namespace
 

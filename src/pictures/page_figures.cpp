@@ -7,9 +7,6 @@
 namespace lector {
 
 void ShowPageFigure(Reader&, std::uint8_t, int) {}
-void DrawTitleCard(Reader&, const TitleCardOperands&) {}
 void DrawPageTwoBanner(Reader&, int, int) {}
-void DrawRosetteFigure(Reader&, int, int, int, int) {}
-void DrawLabelledDiagram(Reader&) {}
 
 }  // namespace lector
