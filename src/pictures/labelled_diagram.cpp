@@ -106,7 +106,6 @@ void DrawLabelledDiagram(Reader& reader) {
   r.selectedEntry = 1;
   if (r.entryCount >= 1) {
     graph::SetWriteMode(g, graph::XORPut);
-    graph::SetColor(g, TwoColours(reader.colours) ? 1 : reader.colours.paperColour);
     HighlightLink(reader);
   }
   figure.End();

@@ -37,7 +37,9 @@ struct RosetteBook : FigureBook {
     reader.render.columnLeft = kX - 16;
     machine.host = &host;
   }
-  void Draw(int width = kWidth) { DrawRosetteFigure(reader, kFirst, kX, kTop, width); }
+  void Draw(int width = kWidth, int first = kFirst) {
+    DrawRosetteFigure(reader, first, kX, kTop, width);
+  }
 
   // The colours of the glyph rows of line i of the list, around its centre.
   std::vector<int> LineColours(int i) {
@@ -122,6 +124,17 @@ TEST(DrawRosetteFigure, ThePartsBeyondTheScreenAreClipped) {
   for (const int y : {kTop, 100, 349 - kTop}) EXPECT_EQ(b.Pixel(639, y), 0) << y;
   DrawRosette(b.reader, -300, 900, 16, 4000, 0.5, 1.0);
   EXPECT_EQ(b.machine.graph.pixels.size(), 640u * 350u);
+}
+
+TEST(DrawRosetteFigure, MessagesOutsideTheTableListNothing) {
+  // Lines 1..18 of the list read messages first + 1 .. first + 18: these lie below the first
+  // message or beyond the offset table's 1023 entries.
+  for (const int first : {-40, 1015}) {
+    SCOPED_TRACE(first);
+    RosetteBook b(kVga350);
+    b.Draw(kWidth, first);
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(b.LineColours(i), std::vector<int>{3}) << i;
+  }
 }
 
 TEST(DrawRosette, AWaitingKeySkipsEveryLayerAndStays) {
