@@ -49,6 +49,7 @@ std::string AreaMessage(const Reader& reader, int n, int depth);
 
 std::string Message(const Reader& reader, int n, int depth) {
   const MessageArea& a = reader.messages;
+  // Numbers below 1 name no message; page figures count theirs from a number in the text.
   if (n <= 0) return {};
   if (n <= a.messageCount) return AreaMessage(reader, n, depth);
   const ChapterBuffer& chapter = reader.chapter;

@@ -1,5 +1,6 @@
 // BookPicture, DrawBookPicture, MeasureBookPicture and FigureColour: what the page figures share.
 #include "book/messages.h"
+#include "pictures/figure_drawing.h"
 #include "pictures/figure_recipes.h"
 #include "reader/message_numbers.h"
 #include "reader/reader.h"

@@ -6,22 +6,17 @@
 
 #include <cstdint>
 
+#include "pictures/figure_drawing.h"
 #include "pictures/page_figures.h"
 
 namespace lector {
 
 struct Reader;
 
-// A call of picture `number` of the book's picture file (the book code followed by its picture
-// suffix message) with `effect`, freed after it; every other argument 0 or false.
-PictureCall BookPicture(const Reader& reader, int number, int effect);
 // Loads and draws the call at (x, y); AnchorX/AnchorY are left holding the size fields.
 void DrawBookPicture(Reader& reader, const PictureCall& call, int x, int y);
 // Measures picture `number`: AnchorX/AnchorY hold its width and height fields afterwards.
 void MeasureBookPicture(Reader& reader, int number);
-
-// Colour c on this screen: on two-colour screens a colour above GetMaxColor is taken as 1.
-int FigureColour(const Reader& reader, int c);
 
 // How ShowPicturePlacement places and draws its picture.
 enum class Placement : std::uint8_t {

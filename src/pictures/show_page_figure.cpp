@@ -1,12 +1,10 @@
 // ShowPageFigure: the prepared figure that a page asks for by letter, drawn with the pointer
 // hidden and with the pen, colour, fill and text style put back afterwards.
 #include "pictures/drawn_figures.h"
+#include "pictures/figure_drawing.h"
 #include "pictures/figure_recipes.h"
 #include "pictures/placement_table.h"
-#include "reader/pointer.h"
 #include "reader/reader.h"
-#include "render/saved_drawing.h"
-#include "render/text_styles.h"
 
 namespace lector {
 namespace {
@@ -58,19 +56,12 @@ void DrawFigure(Reader& reader, std::uint8_t letter, int n) {
 }  // namespace
 
 void ShowPageFigure(Reader& reader, std::uint8_t letter, int n) {
-  graph::Graph& g = reader.machine.graph;
-  const int penX = graph::GetX(g), penY = graph::GetY(g);
-  HidePointer(reader);
-  const SavedDrawing saved(g);
-  const int style = reader.text.currentTextStyle;
+  const FigureDrawing drawing(reader);
   DrawFigure(reader, letter, n);
   // A tall picture may cover the toolbar strip (on 200 lines it fills the screen): the next
   // drawing of the strip draws it whole.
   reader.hooks.markToolbarNotDrawn(reader);
-  saved.Restore();
-  SelectTextStyle(reader, style);
-  graph::MoveTo(g, penX, penY);
-  ShowPointer(reader);
+  drawing.End();
 }
 
 }  // namespace lector

@@ -18,4 +18,8 @@ int Random(Reader& reader, int n) {
   return static_cast<int>((r * static_cast<std::uint64_t>(n)) >> 32);
 }
 
+double RandomReal(Reader& reader) {
+  return static_cast<double>(reader.random()) / 4294967296.0;
+}
+
 }  // namespace lector

@@ -10,5 +10,7 @@ void Randomize(Reader& reader);
 
 // A number in 0 .. n − 1 (0 when n < 1), as Pascal's Random(n).
 int Random(Reader& reader, int n);
+// A real number in 0 ≤ r < 1, as Pascal's Random without an argument.
+double RandomReal(Reader& reader);
 
 }  // namespace lector

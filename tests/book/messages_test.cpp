@@ -55,6 +55,12 @@ TEST_F(MessagesTest, ReferencesAndTheirFallbacks) {
   EXPECT_NE(cycle.find('!'), std::string::npos);
 }
 
+TEST_F(MessagesTest, NumbersOutsideTheOffsetTableGiveAnEmptyText) {
+  Load("uno\r\ndos\r\n\x1A");
+  for (const int n : {-1, -2, -32768, 1023, 1024, 40000}) EXPECT_EQ(GetMessage(reader, n), "") << n;
+  EXPECT_EQ(GetMessage(reader, 2), "dos");
+}
+
 TEST_F(MessagesTest, ExpansionIsCutTo255Characters) {
   const std::string hundred(100, 'h');
   Load(hundred + Markup("\n{msg}1.{msg}1.{msg}1.\n") + std::string(300, 'z') + Markup("\n{eof}"));

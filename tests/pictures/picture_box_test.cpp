@@ -18,17 +18,6 @@ struct BoxBook : PictureBook {
     reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
   }
 
-  // The book's picture file holding the record twice: as picture 1 and as picture 16.
-  void WriteBookPictures(const Bytes& record) {
-    Bytes twice = record;
-    twice.insert(twice.end(), record.begin(), record.end());
-    Write("15.cpz", twice);
-    auto& t = reader.directory.pictureChunkSizeTable;
-    t.fill(0);
-    t[2] = t[17] = static_cast<std::uint16_t>(record.size());
-    reader.directory.pictureChunkCount = 17;
-  }
-
   void Show(PictureBoxCall call) { ShowPictureBox(reader, call); }
 
   // The white bar of the label " text " centred on lx with its top at ly, in the labels' style:
@@ -155,7 +144,8 @@ TEST(ShowPictureBox, ALowByteOf16LeavesTheCaptionUnshown) {
   for (const int n : {1, 16}) {
     SCOPED_TRACE(n);
     BoxBook b;
-    b.WriteBookPictures(LiteralStream(DecodedPicture(Colours(40, 20, "Faro"))));
+    const Bytes record = LiteralStream(DecodedPicture(Colours(40, 20, "Faro")));
+    b.WriteBookPictures({{1, record}, {16, record}});
     b.Show(Box('c', 0, 100, n));
     const int ly = b.reader.screen.centreY - 19 / 2 + 19;
     const auto [left, row] = b.LabelInside("Faro", b.reader.screen.centreX, ly);
@@ -174,7 +164,8 @@ TEST(ShowPictureBox, SecondDiskSelectorsRevealTheBooksPictureInOneBit) {
   std::vector<int> shown[2];
   for (const int selector : {113, 213}) {
     BoxBook b;
-    b.WriteBookPictures(LiteralStream(DecodedPicture(s)));
+    const Bytes record = LiteralStream(DecodedPicture(s));
+    b.WriteBookPictures({{1, record}, {16, record}});
     PictureBoxCall call = Box('c', selector, 110, 16);
     call.ink = 14;
     call.paper = 2;

@@ -1,12 +1,13 @@
 // Picture records made in the tests: a picture of 1 or 4 strips per row from a colour function,
 // an optional caption, stored as a literal-only LZSS stream in a file of a temporary book
-// directory, and a reader on a screen that loads pictures from it.
+// directory, and a reader on a screen that loads pictures from it, with the messages it needs
+// and the book's picture file.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,17 +89,34 @@ struct PictureBook : ReaderOnScreen {
                static_cast<std::streamsize>(bytes.size()));
   }
 
-  // The message area holding these messages; messageCount is the highest number.
+  // The message area holds exactly these messages; the last one is `messageCount`.
   void SetMessages(const std::map<int, std::string>& texts) {
     MessageArea& a = reader.messages;
     std::size_t pos = 1;
     for (const auto& [n, text] : texts) {
       a.messageOffsetTable[static_cast<std::size_t>(n)] = static_cast<std::uint16_t>(pos);
-      std::memcpy(&a.area[pos - 1], text.data(), text.size());
+      std::copy(text.begin(), text.end(), a.area.begin() + static_cast<std::ptrdiff_t>(pos - 1));
       a.area[pos - 1 + text.size()] = 13;
       pos += text.size() + 1;
     }
     a.messageCount = static_cast<std::uint16_t>(texts.rbegin()->first);
+  }
+
+  // The book's picture file "15.cpz" holding these records under their picture numbers; the
+  // book code "15" and message 41 must name it.
+  void WriteBookPictures(const std::map<int, Bytes>& records) {
+    Bytes file;
+    auto& t = reader.directory.pictureChunkSizeTable;
+    t.fill(0);
+    const int last = records.rbegin()->first;
+    for (int p = 1; p <= last; ++p) {
+      const auto it = records.find(p);
+      if (it == records.end()) continue;
+      t[static_cast<std::size_t>(p) + 1] = static_cast<std::uint16_t>(it->second.size());
+      file.insert(file.end(), it->second.begin(), it->second.end());
+    }
+    Write("15.cpz", file);
+    reader.directory.pictureChunkCount = static_cast<std::uint16_t>(last + 1);
   }
 
   // A call of the whole file `name` at (x, y) with effect and buffer mode.

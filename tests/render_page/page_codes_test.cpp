@@ -2,6 +2,10 @@
 // the boxes they draw.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "../markup.h"
 #include "page_fixture.h"
 #include "render/page_geometry.h"
@@ -14,6 +18,30 @@ namespace {
 struct CodeCase {
   const char* name;
   std::string code;
+};
+
+// The picture file that the title card's picture 3 comes from: a record of one pixel, stored as
+// literals, in a book directory of its own.
+struct TitleCardPicture {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("lector-codes-" + std::to_string(std::random_device{}()));
+
+  explicit TitleCardPicture(Reader& reader) {
+    const std::string record = {'\xff', 0, 0, 0, 0, 0, 0, 0, 0, '\xff', 0, 0};
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "pic.dat", std::ios::binary).write(record.data(), 12);
+    reader.machine.dos.bookDirectory = dir;
+    reader.state.programDirectory = "C:\\";
+    BookDirectory& d = reader.directory;
+    d.storageMode = 0;
+    d.bookCode = "pic.dat";
+    d.pictureChunkCount = 4;
+    d.pictureChunkSizeTable[4] = 12;
+  }
+  ~TitleCardPicture() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
 };
 
 TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
@@ -44,6 +72,7 @@ TEST(PageCodes, EachCodeConsumesItsOperandsAndTheTextReadsOnAfterIt) {
   };
   for (const CodeCase& c : cases) {
     PageReader p(graph::Adapter::vga, graph::VGAHi);
+    const TitleCardPicture picture(p.reader);
     SelectTextStyle(p.reader, 0);
     p.LoadPages({"a" + c.code + Markup("{link}5 X{plain}\n")});
     RenderPage(p.reader, 1, 64, 0, 1);
