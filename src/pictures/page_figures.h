@@ -1,8 +1,7 @@
 // The pictures and figures that the text of a page calls up: a picture record at a point
 // (markup 0x93), the picture box (0x92), the prepared page figures (0x91), the title card of a
 // two-column page (0xF0) and the banner of page 2. The page renderer reads all their operands
-// and calls these; what each of them draws belongs to the pictures and figures, and until those
-// are built they draw nothing.
+// and calls these; the figures' recipes are in figure_recipes.h and drawn_figures.h.
 #pragma once
 
 #include <cstdint>
