@@ -28,13 +28,15 @@ struct DiagramBook : FigureBook {
     SetMessages({{41, ".cpz"}, {kBase, "base"}});
     WriteBookPictures({{14, LiteralStream(DecodedPicture(OneBitDiagram()))}});
     std::map<int, std::string> labels;
+    // Each text is built by appending: GCC 12's optimiser warns falsely on "literal" + string.
+    const auto named = [](std::string prefix, int n) { return prefix.append(std::to_string(n)); };
+    const std::string link =
+        "\x0e"
+        "7L";
     for (int i = 0; i < 20; ++i)
-      labels[20 + i] = i < links ? "\x0e"
-                                   "7L" +
-                                       std::to_string(i) + "\x11"
-                                 : "L" + std::to_string(i);
-    for (int i = 0; i < 19; ++i) labels[40 + i] = "R" + std::to_string(i);
-    for (int k = 59; k <= 63; ++k) labels[k] = "T" + std::to_string(k);
+      labels[20 + i] = i < links ? named(link, i) + "\x11" : named("L", i);
+    for (int i = 0; i < 19; ++i) labels[40 + i] = named("R", i);
+    for (int k = 59; k <= 63; ++k) labels[k] = named("T", k);
     SetChapterMessages(labels);
     reader.render.textTop = kTop;
     reader.render.links.next = 1;

@@ -32,7 +32,7 @@ struct RosetteBook : FigureBook {
   KeyHost host;
   explicit RosetteBook(const Screen& s) : FigureBook(s) {
     std::map<int, std::string> messages{{41, ".cpz"}};
-    for (int i = 1; i <= 18; ++i) messages[kFirst + i] = "L" + std::to_string(i);
+    for (int i = 1; i <= 18; ++i) messages[kFirst + i] = std::string("L").append(std::to_string(i));
     SetMessages(messages);
     reader.render.columnLeft = kX - 16;
     machine.host = &host;
