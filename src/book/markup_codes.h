@@ -65,6 +65,12 @@ constexpr std::uint8_t kDoubleRule = 0xCD;    // a double rule across the column
 constexpr std::uint8_t kUnderline = 0xCE;     // underline on
 constexpr std::uint8_t kHighlightOff = 0xCF;  // highlight and underline off
 
+// The codes of a highlight: a search hit is marked with kHighlightOn and kUnderline before it
+// and kHighlightOff after it. Text that is not walked by the line renderer draws none of them.
+constexpr bool IsHighlightCode(std::uint8_t b) {
+  return b == kHighlightOn || b == kUnderline || b == kHighlightOff;
+}
+
 constexpr std::uint8_t kListStart = 0xD0;    // first on a message line: the index or a popup list
 constexpr std::uint8_t kListEnd = 0xD1;      // first on a message line: the lists have ended
 constexpr std::uint8_t kFrame = 0xD3;        // operands: boxes and frames

@@ -15,13 +15,18 @@ namespace {
 
 constexpr std::size_t kMaxHeadingLength = 80;
 
-// The text after the first 0xCC or 0xC7 of the line.
+// The text after the first 0xCC or 0xC7 of the line, without highlight codes: the heading is
+// fitted into its box as one stroked text, so a search hit marked in it would otherwise show as
+// the glyphs of those bytes; the heading with a hit is drawn as the plain heading.
 std::string HeadingText(const LineState& line) {
   constexpr char kMarks[] = {static_cast<char>(markup::kHighlightOn),
                              static_cast<char>(markup::kHeadingBox)};
   const std::size_t mark = line.text.find_first_of(std::string_view(kMarks, 2));
   if (mark == std::string::npos) return {};
-  return line.text.substr(mark + 1, kMaxHeadingLength);
+  std::string heading;
+  for (std::size_t i = mark + 1; i < line.text.size() && heading.size() < kMaxHeadingLength; ++i)
+    if (!markup::IsHighlightCode(line.At(i))) heading += line.text[i];
+  return heading;
 }
 
 }  // namespace

@@ -22,23 +22,36 @@ int DigitOr(const LineState& line, std::size_t i, int limit, int fallback) {
   return v >= 0 && v <= limit ? v : fallback;
 }
 
+// The places of the letter and its six digits after the code. A search hit marked on the letter
+// puts highlight codes among them; those are dropped (set to 0), so that the letter and its
+// digits are read as written and no code is taken for the letter.
+std::array<std::size_t, 1 + kDigitCount> LetterAndDigits(LineState& line) {
+  std::array<std::size_t, 1 + kDigitCount> at{};
+  std::size_t i = line.position + 1;
+  for (std::size_t& place : at) {
+    while (i < line.text.size() && markup::IsHighlightCode(line.At(i))) line.Set(i++, 0);
+    place = i++;
+  }
+  return at;
+}
+
 }  // namespace
 
 void DrawInitialLetter(Reader& reader, LineState& line) {
-  const std::size_t letterAt = line.position + 1;
+  const auto at = LetterAndDigits(line);
+  const std::size_t letterAt = at[0];
   if (letterAt >= line.text.size()) return;
   graph::Graph& g = reader.machine.graph;
   const ScreenMetrics& s = reader.screen;
   const ColourScheme& colours = reader.colours;
-  const std::size_t first = letterAt + 1;
-  const int kind = DigitOr(line, first, 9, 1);
-  const int c = DigitOr(line, first + 1, 15, colours.inkColour);
-  const int weight = DigitOr(line, first + 2, 4, 4);
-  const int dx = DigitOr(line, first + 3, 9, 1);
-  const int dy = DigitOr(line, first + 4, 9, 1);
-  const int n = DigitOr(line, first + 5, 20, 6);
+  const int kind = DigitOr(line, at[1], 9, 1);
+  const int c = DigitOr(line, at[2], 15, colours.inkColour);
+  const int weight = DigitOr(line, at[3], 4, 4);
+  const int dx = DigitOr(line, at[4], 9, 1);
+  const int dy = DigitOr(line, at[5], 9, 1);
+  const int n = DigitOr(line, at[6], 20, 6);
   // The digits keep the letter's room on the line as six empty cells.
-  for (std::size_t i = first; i < first + kDigitCount; ++i) line.Set(i, markup::kFiller);
+  for (std::size_t i = 1; i < at.size(); ++i) line.Set(at[i], markup::kFiller);
 
   const std::string letter(1, static_cast<char>(line.At(letterAt)));
   const int x0 = graph::GetX(g) + 2, y0 = graph::GetY(g);

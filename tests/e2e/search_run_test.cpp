@@ -24,6 +24,26 @@ Box AboveTheToolbar(const Image& a, const Image& b, int barHeight) {
   return Difference(a, b, 0, 0, -1, std::min(a.height, b.height) - barHeight - 3);
 }
 
+// lector headless on a fresh copy of the demo book: start-up's sound menu and title screen take
+// the first two keys, then come the keys given, then two Esc leave.
+struct DemoRun {
+  fs::path dir;
+  RunResult result;
+};
+DemoRun RunOnDemo(const std::string& name, const std::string& adapter, const std::string& keys) {
+  const fs::path dir = DemoBookDir(name);
+  return {dir, RunLector(dir, "--script script.txt --speed max --adapter " + adapter,
+                         Paced("key Enter\nkey Enter\n" + keys + "key Esc\nkey Esc\n"))};
+}
+
+// A state file taken at a hit: its page and chapter, and the length of the mark.
+void ExpectHitOn(const std::string& state, int page, int chapter, int length) {
+  EXPECT_TRUE(Has(state, Field("currentPage", page))) << state;
+  EXPECT_TRUE(Has(state, Field("loadedChapter", chapter))) << state;
+  EXPECT_TRUE(Has(state, Field("searchHighlightLength", length))) << state;
+  EXPECT_FALSE(Has(state, Field("searchHitOffset", 0))) << state;
+}
+
 std::string NotFoundTone() {
   return "\"tones\": [{\"hz\": 135, \"ms\": 400}]";
 }
@@ -35,23 +55,18 @@ TEST(SearchRunTest, F2FindsAndMarksTheWordAndShiftF2TheNextOneOnVgaAndCga) {
   } screens[] = {{"vga", 639, 16, 14}, {"cga", 639, 9, 8}};
   for (const auto& s : screens) {
     SCOPED_TRACE(s.adapter);
-    const auto dir = DemoBookDir(std::string("search_") + s.adapter);
-    // Start-up's sound menu and title screen take the first two keys. Page 19 and back shows
-    // page 18 again without the mark, as leaving the hit's chapter clears it.
-    const RunResult r =
-        RunLector(dir, std::string("--script script.txt --speed max --adapter ") + s.adapter,
-                  Paced(std::string("key Enter\nkey Enter\nsnap page.png\nkey F2\ntext ") + kWord +
-                        "\nwait 500\nsnap dialog.png\nkey Enter\nsnap hit.png\nstate hit.json\n"
-                        "key PgUp\nkey PgDn\nsnap plain.png\n"
-                        "key ShiftF2\nstate next.json\nkey ShiftF2\nstate wrapped.json\n"
-                        "key Esc\nkey Esc\n"));
+    // Page 19 and back shows page 18 again without the mark, as leaving the hit's chapter
+    // clears it.
+    const auto [dir, r] =
+        RunOnDemo(std::string("search_") + s.adapter, s.adapter,
+                  std::string("snap page.png\nkey F2\ntext ") + kWord +
+                      "\nwait 500\nsnap dialog.png\nkey Enter\nsnap hit.png\nstate hit.json\n"
+                      "key PgUp\nkey PgDn\nsnap plain.png\n"
+                      "key ShiftF2\nstate next.json\nkey ShiftF2\nstate wrapped.json\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const std::string hit = ReadFile(dir / "hit.json");
-    EXPECT_TRUE(Has(hit, Field("currentPage", 18))) << hit;
-    EXPECT_TRUE(Has(hit, Field("loadedChapter", 3)));
-    EXPECT_TRUE(Has(hit, Field("searchHighlightLength", 9)));
-    EXPECT_FALSE(Has(hit, Field("searchHitOffset", 0)));
+    ExpectHitOn(hit, 18, 3, 9);
     EXPECT_TRUE(Has(hit, std::string("\"lastSearchText\": \"") + kWord + "\""));
     EXPECT_TRUE(Has(hit, "\"tones\": []"));
 
@@ -74,25 +89,35 @@ TEST(SearchRunTest, F2FindsAndMarksTheWordAndShiftF2TheNextOneOnVgaAndCga) {
     EXPECT_GE(mark.y1, s.barHeight);
     EXPECT_LE(mark.y2 - mark.y1, s.lineHeight + 2);
 
-    const std::string next = ReadFile(dir / "next.json");
-    EXPECT_TRUE(Has(next, Field("currentPage", 38))) << next;
-    EXPECT_TRUE(Has(next, Field("loadedChapter", 5)));
-    EXPECT_TRUE(Has(next, Field("searchHighlightLength", 9)));
+    ExpectHitOn(ReadFile(dir / "next.json"), 38, 5, 9);
     // Past the last hit the search goes on round the book to the first hit again.
     const std::string wrapped = ReadFile(dir / "wrapped.json");
-    EXPECT_TRUE(Has(wrapped, Field("currentPage", 18))) << wrapped;
-    EXPECT_TRUE(Has(wrapped, Field("loadedChapter", 3)));
-    EXPECT_TRUE(Has(wrapped, Field("searchHighlightLength", 9)));
+    ExpectHitOn(wrapped, 18, 3, 9);
     EXPECT_TRUE(Has(wrapped, "\"tones\": []"));
   }
 }
 
+TEST(SearchRunTest, AHitInAPagesHeadingLeavesTheHeadingAsItStands) {
+  // The first "música" of chapter 4 lies in the heading of its first page, page 30. The heading
+  // is fitted into its box as one text and shows no mark: the page with the hit is the page.
+  for (const char* adapter : {"vga", "cga"}) {
+    SCOPED_TRACE(adapter);
+    const auto [dir, r] = RunOnDemo(std::string("search_heading_") + adapter, adapter,
+                                    "key 3\nkey 0\nkey Enter\nsnap page.png\nkey F2\n"
+                                    "text música\nkey Enter\nsnap hit.png\nstate hit.json\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ExpectHitOn(ReadFile(dir / "hit.json"), 30, 4, 6);
+    const Image page = ReadPng(dir / "page.png");
+    ASSERT_GT(page.width, 0);
+    const int barHeight = std::string(adapter) == "cga" ? 9 : 16;
+    EXPECT_TRUE(AboveTheToolbar(page, ReadPng(dir / "hit.png"), barHeight).Empty());
+  }
+}
+
 TEST(SearchRunTest, AWordNotInTheBookLeavesThePageWithOneLowTone) {
-  const auto dir = DemoBookDir("search_not_found");
-  const RunResult r = RunLector(dir, "--script script.txt --speed max",
-                                Paced("key Enter\nkey Enter\nkey 5\nkey Enter\nkey F2\n"
-                                      "text ornitorrinco\nkey Enter\nstate end.json\n"
-                                      "key Esc\nkey Esc\n"));
+  const auto [dir, r] =
+      RunOnDemo("search_not_found", "vga",
+                "key 5\nkey Enter\nkey F2\ntext ornitorrinco\nkey Enter\nstate end.json\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::string end = ReadFile(dir / "end.json");
   EXPECT_TRUE(Has(end, Field("currentPage", 5))) << end;

@@ -1,7 +1,10 @@
 // The line decorations: bands, box-drawing characters, ornaments and large initial letters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../markup.h"
 #include "render/text_line.h"
@@ -14,12 +17,51 @@ namespace {
 class DecorationsTest : public RenderTest {
  protected:
   void SetUp() override { EnterScreen(graph::Adapter::ega); }
-  void EnterScreen(graph::Adapter adapter) {
-    Enter(adapter);
+  void EnterScreen(graph::Adapter adapter, int mode = -1) {
+    Enter(adapter, mode);
     SelectTextStyle(reader, 0);
     graph::SetColor(machine.graph, 15);
     graph::SetFillStyle(machine.graph, graph::SolidFill, 1);
     ClearScreen();
+  }
+
+  // The screen after drawing the line in ink on the paper.
+  std::vector<std::uint8_t> Drawn(const std::string& line) {
+    graph::SetColor(machine.graph, reader.colours.inkColour);
+    graph::SetFillStyle(machine.graph, graph::SolidFill, 1);
+    Paper();
+    DrawTextLine(reader, 40, 100, line, 0, 0, 0);
+    return machine.graph.pixels;
+  }
+
+  void Paper() {
+    std::fill(machine.graph.pixels.begin(), machine.graph.pixels.end(),
+              static_cast<std::uint8_t>(reader.colours.paperColour));
+  }
+
+  // On each screen, every marked form of the line draws exactly what the plain one draws.
+  void ExpectMarksDrawNothing(const std::string& plain, const std::vector<std::string>& marked) {
+    const struct {
+      graph::Adapter adapter;
+      int mode;
+      const char* name;
+    } screens[] = {{graph::Adapter::vga, graph::VGAMed, "vga 640x350"},
+                   {graph::Adapter::vga, graph::VGAHi, "vga 640x480"},
+                   {graph::Adapter::ega, -1, "ega"},
+                   {graph::Adapter::cga, -1, "cga"},
+                   {graph::Adapter::hercules, -1, "hercules"}};
+    for (const auto& screen : screens) {
+      SCOPED_TRACE(screen.name);
+      EnterScreen(screen.adapter, screen.mode);
+      Paper();
+      const std::vector<std::uint8_t> paper = machine.graph.pixels;
+      const std::vector<std::uint8_t> expected = Drawn(plain);
+      ASSERT_TRUE(expected != paper);
+      for (const std::string& line : marked) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        EXPECT_TRUE(Drawn(line) == expected);
+      }
+    }
   }
 };
 
@@ -78,6 +120,25 @@ TEST_F(DecorationsTest, AnInitialLetterAboveTheBottomBarIsSqueezed) {
   const int y = s.maxY - s.barHeight - s.lineHeight - 2;
   DrawTextLine(reader, 40, y, Markup("{initial}A100116"), 0, 0, 0);
   EXPECT_LT(Ink().maxY, s.maxY - s.barHeight);
+}
+
+TEST_F(DecorationsTest, ASearchHitInAHeadingDrawsThePlainHeading) {
+  // The mark of a hit as the page renderer puts it in a line, on a word, at the heading's first
+  // character and running to its end; and a highlight written in the heading. The heading has 31
+  // characters: with the mark's bytes counted it would be drawn in the lighter weight of
+  // headings longer than 32.
+  ExpectMarksDrawNothing(Markup("{heading}La música del título de la obra"),
+                         {Markup("{heading}La {hi}{u}música{/hi} del título de la obra"),
+                          Markup("{heading}{hi}{u}La{/hi} música del título de la obra"),
+                          Markup("{heading}La música del título de la {hi}{u}obra{/hi}"),
+                          Markup("{heading}La {hi}música{/hi} del título de la obra")});
+}
+
+TEST_F(DecorationsTest, ASearchHitOnAnInitialLetterDrawsThePlainLetter) {
+  // A hit of the letter alone, and one that runs on into the letter's digits.
+  ExpectMarksDrawNothing(Markup("{initial}M115141ientras"),
+                         {Markup("{initial}{hi}{u}M{/hi}115141ientras"),
+                          Markup("{initial}{hi}{u}M11{/hi}5141ientras")});
 }
 
 }  // namespace
