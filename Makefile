@@ -1,7 +1,7 @@
 # The two commands a new user runs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test bench format clean
+.PHONY: all setup run test bench sheets format clean
 
 all: setup
 	cmake --preset dev >/dev/null
@@ -24,6 +24,10 @@ bench: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	scripts/bench build/release/bench
+
+sheets: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target sheets
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

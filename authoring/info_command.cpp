@@ -1,7 +1,7 @@
 // cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]
-// [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]]: the book read by the reader's
-// own code, on a machine without a host, so that what it shows is what the reader loads; a page
-// rendered by the reader itself, run headless.
+// [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]] [--sheets DIR]: the book read
+// by the reader's own code, on a machine without a host, so that what it shows is what the reader
+// loads; a page, or every page on every screen, rendered by the reader itself, run headless.
 #include <charconv>
 #include <optional>
 
@@ -9,6 +9,7 @@
 #include "authoring/book_info.h"
 #include "authoring/files.h"
 #include "authoring/page_render.h"
+#include "authoring/page_sheets.h"
 #include "authoring/picture_codec.h"
 #include "authoring/tool_commands.h"
 #include "book/book_directory.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]\n"
+    "               [--render PAGE OUT.png [--focus C,L] [lector's options]] [--sheets DIR]\n"
     "  BOOK               the book directory (15.cpz and its chapter files)\n"
     "  (no option)        a summary: directory tables, sections, messages, pictures\n"
     "  --json             the summary as one JSON object\n"
@@ -41,7 +43,11 @@ constexpr const char* kUsage =
     "    --focus C,L      in the enlarged view on the quarter of column C (1, 2) from line L\n"
     "                     (1, 11), reached with Z, Down and Right\n"
     "    lector's options the host and reader options of lector, taken as lector takes them\n"
-    "                     (--adapter NAME, --no-mouse, /V, /O, /NOTAS=DIR, --drive X=DIR, ...)\n";
+    "                     (--adapter NAME, --no-mouse, /V, /O, /NOTAS=DIR, --drive X=DIR, ...)\n"
+    "  --sheets DIR       every page a render reaches (-2, -1, 0, the book's pages, the guided\n"
+    "                     tour's others) on vga, vga /V, ega, cga and hercules: DIR/SCREEN.png\n"
+    "                     the contact sheet of a screen, its pages halved in a labelled grid,\n"
+    "                     and DIR/SCREEN/page_N.png each render as --render writes it\n";
 
 std::optional<int> Number(const std::string& text) {
   int value = 0;
@@ -60,6 +66,7 @@ struct InfoOptions {
   std::string pictureFile;
   std::optional<RenderRequest> render;
   std::string renderFile;
+  std::optional<std::string> sheetsDir;
   std::vector<std::string> lectorOptions;  // of a render: everything after its page and file
 };
 
@@ -98,6 +105,8 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
       o.render = RenderRequest{};
       o.render->page = static_cast<std::int16_t>(*page);
       o.renderFile = args[++i];
+    } else if (a == "--sheets" && hasValue && !o.render) {
+      o.sheetsDir = args[++i];
     } else if (o.render && a == "--focus" && hasValue) {
       focus = Quarter(args[++i]);
       if (!focus) return std::nullopt;
@@ -110,6 +119,8 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
     }
   }
   if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
+  if (o.sheetsDir && (o.page || o.chapter || o.message || o.picture || o.json || o.render))
+    return std::nullopt;
   if (!o.render) return o;
   if (o.page || o.chapter || o.message || o.picture || o.json) return std::nullopt;
   const std::optional<host::HostOptions> options = RenderOptions(o.book, o.lectorOptions, error);
@@ -170,6 +181,10 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
   }
   if (o.render) {
     RenderPageToPng(*o.render, o.renderFile);
+    return;
+  }
+  if (o.sheetsDir) {
+    WritePageSheets(o.book, *o.sheetsDir);
     return;
   }
   Machine machine;

@@ -1,6 +1,8 @@
-// RenderOptions, RenderPage and RenderPageToPng: the route to the page chosen from the book's
-// directory, then the reader run under the patient host.
+// RenderOptions, RenderablePages, RenderPage and RenderPageToPng: the route to the page chosen from
+// the book's directory, then the reader run under the patient host.
 #include "authoring/page_render.h"
+
+#include <algorithm>
 
 #include "authoring/authoring_error.h"
 #include "authoring/page_walk.h"
@@ -18,14 +20,18 @@ namespace {
 // The go-to-page dialog takes at most three digits.
 constexpr int kHighestDialogPage = 999;
 
-// The keys from the first page to the page, or the guided tour when only it shows the page.
-PageRoute RouteToPage(const host::HostOptions& options, std::int16_t page) {
+BookDirectory ReadDirectory(const host::HostOptions& options) {
   Machine m;
   host::SetUpMachine(m, options);
   Reader r(m);
   r.state.programDirectory = "C:\\";
   LoadBookDirectory(r);
-  const BookDirectory& d = r.directory;
+  return r.directory;
+}
+
+// The keys from the first page to the page, or the guided tour when only it shows the page.
+PageRoute RouteToPage(const host::HostOptions& options, std::int16_t page) {
+  const BookDirectory d = ReadDirectory(options);
   PageRoute route;
   route.page = page;
   if (page == 0) {
@@ -72,6 +78,23 @@ std::optional<host::HostOptions> RenderOptions(const std::filesystem::path& book
     error = "--script, --snap-on-exit, --state-on-exit and --wav belong to a run of lector";
   if (!error.empty()) return std::nullopt;
   return o;
+}
+
+std::vector<std::int16_t> RenderablePages(const host::HostOptions& options) {
+  const BookDirectory d = ReadDirectory(options);
+  const int highest = std::min<int>(d.lastPage, kHighestDialogPage);
+  std::vector<std::int16_t> pages;
+  for (int page = -2; page <= highest; ++page) pages.push_back(static_cast<std::int16_t>(page));
+  std::vector<std::int16_t> tourOnly;
+  const int tour = std::min<int>(d.cyclePageCount, kMaxCyclePages);
+  for (int i = 1; i <= tour; ++i) {
+    const std::int16_t page = d.cyclePageTable[static_cast<std::size_t>(i)];
+    if (page < -2 || page > highest) tourOnly.push_back(page);
+  }
+  std::sort(tourOnly.begin(), tourOnly.end());
+  tourOnly.erase(std::unique(tourOnly.begin(), tourOnly.end()), tourOnly.end());
+  pages.insert(pages.end(), tourOnly.begin(), tourOnly.end());
+  return pages;
 }
 
 host::RgbImage RenderPage(const RenderRequest& request) {

@@ -30,6 +30,10 @@ std::optional<host::HostOptions> RenderOptions(const std::filesystem::path& book
                                                const std::vector<std::string>& lectorOptions,
                                                std::string& error);
 
+// The pages a render reaches, in order: −2, −1, 0, the book's pages up to 999 (the most the
+// go-to-page dialog takes), then the pages of the guided tour outside them.
+std::vector<std::int16_t> RenderablePages(const host::HostOptions& options);
+
 // Runs the reader to the page: −1 as it starts, 0 with U, −2 with A, the book's pages through
 // the go-to-page dialog (P, the digits, Enter), any other page of the guided tour with D. Takes
 // the screen at the first input wait that shows it, with the enlarged view's quarter when asked

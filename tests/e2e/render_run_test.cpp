@@ -23,14 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh copy of the whole demo book folder: the book and its title music.
-fs::path WholeDemoBook(const std::string& name) {
-  const fs::path dir = FreshDir(name);
-  for (const auto& e : fs::directory_iterator(LECTOR_DEMO_BOOK))
-    fs::copy_file(e.path(), dir / e.path().filename());
-  return dir;
-}
-
 BookDirectory DemoDirectory() {
   Machine m;
   m.dos.bookDirectory = LECTOR_DEMO_BOOK;

@@ -35,6 +35,13 @@ std::filesystem::path DemoBookDir(const std::string& name) {
   return dir;
 }
 
+std::filesystem::path WholeDemoBook(const std::string& name) {
+  const auto dir = FreshDir(name);
+  for (const auto& e : std::filesystem::directory_iterator(LECTOR_DEMO_BOOK))
+    std::filesystem::copy_file(e.path(), dir / e.path().filename());
+  return dir;
+}
+
 bool Has(const std::string& state, const std::string& member) {
   // A member whose value is a number matches only where the number ends too, so that
   // "currentPage": 1 is not found in "currentPage": 10; other members may end anywhere.

@@ -26,6 +26,8 @@ std::filesystem::path FreshDir(const std::string& name);
 
 // A fresh folder holding a copy of the demo book.
 std::filesystem::path DemoBookDir(const std::string& name);
+// A fresh copy of the whole demo book folder: the book and its title music.
+std::filesystem::path WholeDemoBook(const std::string& name);
 
 // Whether a state file's text holds the member, such as Field("currentPage", 3).
 // A number at the member's end must be the whole number: Field("currentPage", 1) does not match 10.
