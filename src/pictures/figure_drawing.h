@@ -41,5 +41,9 @@ inline int Round(double v) {
 // A call of picture `number` of the book's picture file (the book code followed by its picture
 // suffix message) with `effect`, freed after it; every other argument 0 or false.
 PictureCall BookPicture(const Reader& reader, int number, int effect = 0);
+// Loads and draws the call at (x, y); AnchorX/AnchorY are left holding the size fields.
+void DrawBookPicture(Reader& reader, const PictureCall& call, int x, int y);
+// Measures picture `number`: AnchorX/AnchorY hold its width and height fields afterwards.
+void MeasureBookPicture(Reader& reader, int number);
 
 }  // namespace lector

@@ -13,11 +13,6 @@ namespace lector {
 
 struct Reader;
 
-// Loads and draws the call at (x, y); AnchorX/AnchorY are left holding the size fields.
-void DrawBookPicture(Reader& reader, const PictureCall& call, int x, int y);
-// Measures picture `number`: AnchorX/AnchorY hold its width and height fields afterwards.
-void MeasureBookPicture(Reader& reader, int number);
-
 // How ShowPicturePlacement places and draws its picture.
 enum class Placement : std::uint8_t {
   framedCentre = 1,  // centred, ring frame 195

@@ -1,15 +1,13 @@
 // DrawPageTwoBanner: the title of page 2, message 27 in the triplex font growing step by step
 // down the page, and then written large with a shadow.
-#include <cmath>
 #include <string>
 
 #include "book/messages.h"
+#include "pictures/figure_drawing.h"
 #include "pictures/figure_recipes.h"
 #include "reader/message_numbers.h"
-#include "reader/pointer.h"
 #include "reader/reader.h"
 #include "render/page_geometry.h"
-#include "render/saved_drawing.h"
 #include "render/text_styles.h"
 
 namespace lector {
@@ -35,16 +33,14 @@ void DrawPageTwoBanner(Reader& reader, int x, int y) {
   const ColourScheme& c = reader.colours;
   const bool twoColours = TwoColours(c);
   const int lh = reader.screen.lineHeight;
-  HidePointer(reader);
-  const SavedDrawing saved(g);
-  const int style = reader.text.currentTextStyle;
+  const FigureDrawing drawing(reader);
   const std::string m = GetMessage(reader, kMessageBanner);
 
   for (int i = kFirstStep; i <= kLastStep; ++i) {
     graph::SetColor(g, FigureColour(reader, twoColours ? c.inkColour : (i % 2 == 1 ? 9 : 1)));
     const int top = y + ScaleY(reader, 2 * i);
     FitTextInBox(reader, m, kThreeCopies, kTriplex, x, x + 20 * i - 80, top,
-                 top + static_cast<int>(std::lround(0.15 * lh * i)));
+                 top + Round(0.15 * lh * i));
   }
   const int top = y + ScaleY(reader, 40);
   graph::SetColor(g, FigureColour(reader, twoColours ? c.inkColour : 0));
@@ -54,9 +50,7 @@ void DrawPageTwoBanner(Reader& reader, int x, int y) {
   graph::SetColor(g, FigureColour(reader, twoColours ? c.paperColour : 15));
   FitTextInBox(reader, m, kFiveCopies, kTriplex, x, x + kWidth, top, top + 3 * lh);
 
-  saved.Restore();
-  SelectTextStyle(reader, style);
-  ShowPointer(reader);
+  drawing.End();
 }
 
 }  // namespace lector

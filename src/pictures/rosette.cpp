@@ -147,7 +147,7 @@ void DrawRosetteFigure(Reader& reader, int firstMessage, int x, int top, int wid
   }
 
   if (twoColours)
-    DrawShape(reader, x - 38, top + Round(237 * s.yScale), kArrowRight, kArrowScale, kArrowScale,
+    DrawShape(reader, x - 38, top + ScaleY(reader, 237), kArrowRight, kArrowScale, kArrowScale,
               graph::SolidFill, 0, 1, 0);
   else
     DrawShape(reader, x - 45, top + 237, kArrowRight, kArrowScale, kArrowScale, graph::SolidFill,

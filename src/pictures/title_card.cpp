@@ -129,16 +129,14 @@ void DrawTitleCard(Reader& reader, const TitleCardOperands& card) {
   }
 
   const int number = card.p == kFirstPictureAlias ? 1 : card.p;
-  int y = top + Round(card.y * s.yScale);
+  int y = top + ScaleY(reader, card.y);
   const bool tallScreen = s.maxY > 400;
   if (number == kFramedPicture && reader.state.graphDriver == graph::HercMono) y += 1;
   if (number == kFramedPicture && tallScreen) y -= 4;
   PictureCall picture = BookPicture(reader, number);
   picture.directPut = true;
   picture.effect = static_cast<std::int16_t>(card.t + kFirstPlaneEffect);
-  reader.text.anchorX = static_cast<std::int16_t>(left + card.x + 215);
-  reader.text.anchorY = static_cast<std::int16_t>(y);
-  LoadPicture(reader, picture);
+  DrawBookPicture(reader, picture, left + card.x + 215, y);
   if (number == kFramedPicture && tallScreen) FramePictureEleven(reader);
   figure.End();
 }

@@ -11,6 +11,7 @@
 #include "pictures/palettes.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
+#include "render/page_geometry.h"
 #include "render/page_renderer.h"
 #include "render/page_title.h"
 #include "render/text_box.h"
@@ -49,8 +50,7 @@ void DrawPage(Reader& reader, const SectionRecord& record) {
     DrawTextBox(reader, kBackArrow, s.maxX, s.maxY - s.barHeight - 1, 0, {11, 6, 11}, 0,
                 HAnchor::right, VAnchor::bottom);
   if (page == kBannerPage)
-    DrawPageTwoBanner(reader, s.centreX - 170,
-                      s.barHeight + static_cast<int>(std::lround(10 * s.yScale)));
+    DrawPageTwoBanner(reader, s.centreX - 170, s.barHeight + ScaleY(reader, 10));
   if (page == kStartPage) reader.text.accentColour = 0;
   RenderPage(reader, page, record.widthValue, record.scheme, record.columns);
   SelectTextStyle(reader, style);
