@@ -13,7 +13,7 @@ namespace lector::test {
 
 // A four-plane picture of one colour.
 inline Bytes PlainPicture(int w, int h, int colour) {
-  PictureSpec s;
+  SamplePicture s;
   s.width = w;
   s.height = h;
   s.planes = 4;

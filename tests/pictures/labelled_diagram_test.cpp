@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kBase = 50, kTop = 30;
 
-PictureSpec OneBitDiagram() {
-  PictureSpec s;
+SamplePicture OneBitDiagram() {
+  SamplePicture s;
   s.width = 40;
   s.height = 30;
   s.colour = [](int, int) { return 1; };

@@ -37,8 +37,8 @@ constexpr Picture kPictures[] = {
 };
 constexpr int kLastPicture = 25;
 
-PictureSpec SpecOf(const Picture& p) {
-  PictureSpec s;
+SamplePicture SampleOf(const Picture& p) {
+  SamplePicture s;
   s.width = p.width;
   s.height = p.height;
   s.planes = p.colour == 0 ? 1 : 4;
@@ -60,10 +60,10 @@ struct FigureBook : PictureBook {
     d.pictureChunkCount = kLastPicture + 1;
     Bytes file;
     for (int n = 1; n <= kLastPicture; ++n) {
-      PictureSpec spec = SpecOf({n, 8, 1, 0});
+      SamplePicture sample = SampleOf({n, 8, 1, 0});
       for (const Picture& p : kPictures)
-        if (p.number == n) spec = SpecOf(p);
-      const Bytes record = LiteralStream(DecodedPicture(spec));
+        if (p.number == n) sample = SampleOf(p);
+      const Bytes record = LiteralStream(DecodedPicture(sample));
       d.pictureChunkSizeTable[static_cast<std::size_t>(n + 1)] =
           static_cast<std::uint16_t>(record.size());
       file.insert(file.end(), record.begin(), record.end());

@@ -51,8 +51,8 @@ PictureBoxCall Box(std::uint8_t letter, int source, int effect = 100, int n = 0,
   return c;
 }
 
-PictureSpec Colours(int w, int h, std::string caption = "") {
-  PictureSpec s;
+SamplePicture Colours(int w, int h, std::string caption = "") {
+  SamplePicture s;
   s.width = w;
   s.height = h;
   s.planes = 4;
@@ -109,7 +109,7 @@ TEST(PictureBoxSource, SelectorsAreReadInTheirOrder) {
 
 TEST(ShowPictureBox, DrawsThePictureCentredInRingsWithItsCaptionUnder) {
   BoxBook b;
-  const PictureSpec s = Colours(40, 20, "Faro");
+  const SamplePicture s = Colours(40, 20, "Faro");
   b.Write("pic.cpz", LiteralStream(DecodedPicture(s)));
   graph::SetColor(b.g(), 5);
   graph::SetFillStyle(b.g(), graph::HatchFill, 6);
@@ -157,7 +157,7 @@ TEST(ShowPictureBox, SecondDiskSelectorsRevealTheBooksPictureInOneBit) {
   // 113 and 213 with effect 110: picture N of the book's file with rings from the centre. The
   // second is inverted, and as the background is cleared that shows the same: the fill takes
   // the ink and the clear bits are plotted in the paper.
-  PictureSpec s;
+  SamplePicture s;
   s.width = 24;
   s.height = 12;
   s.colour = [](int x, int y) { return (x + y) % 3 == 0 ? 1 : 0; };

@@ -23,7 +23,7 @@ namespace lector::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-struct PictureSpec {
+struct SamplePicture {
   int width = 16, height = 8;
   int planes = 1;
   std::function<int(int, int)> colour;  // the colour number (1-bit: 0 or 1) at (x, y)
@@ -31,7 +31,7 @@ struct PictureSpec {
 };
 
 // The decoded record: size words, rows of strips, two spare bytes, the caption.
-inline Bytes DecodedPicture(const PictureSpec& s) {
+inline Bytes DecodedPicture(const SamplePicture& s) {
   const auto b = static_cast<std::size_t>((s.width + 7) / 8);
   Bytes out = {static_cast<std::uint8_t>((s.width - 1) & 0xFF),
                static_cast<std::uint8_t>((s.width - 1) >> 8),

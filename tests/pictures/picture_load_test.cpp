@@ -13,8 +13,8 @@ namespace lector::test {
 namespace {
 
 // A 1-bit picture whose set bits show every row and column differently.
-PictureSpec Checks(int w = 21, int h = 11) {
-  PictureSpec s;
+SamplePicture Checks(int w = 21, int h = 11) {
+  SamplePicture s;
   s.width = w;
   s.height = h;
   s.colour = [](int x, int y) { return (x * 7 + y * 3) % 5 < 2 ? 1 : 0; };
@@ -32,7 +32,7 @@ int RunErrorCode(PictureBook& b, const PictureCall& call) {
 
 TEST(LoadPicture, PutsAFourPlanePictureAndLeavesItsSizeAndCaption) {
   PictureBook b(kVga480);
-  PictureSpec s;
+  SamplePicture s;
   s.width = 19;
   s.height = 5;
   s.planes = 4;
@@ -63,7 +63,7 @@ TEST(LoadPicture, EveryRevealEffectEndsWithThePicture) {
                      (invert ? " inverted" : ""));
         PictureBook b(*screen);
         const int top = b.reader.colours.colourClass;
-        const PictureSpec s = Checks();
+        const SamplePicture s = Checks();
         b.Write("pic", LiteralStream(DecodedPicture(s)));
         graph::SetFillStyle(b.g(), graph::SolidFill, 3 & top);
         graph::Bar(b.g(), 0, 0, 100, 100);
@@ -86,7 +86,7 @@ TEST(LoadPicture, EveryRevealEffectEndsWithThePicture) {
 
 TEST(LoadPicture, PlottedEffectsLeaveClearBitsAlone) {
   PictureBook b(kEga);
-  const PictureSpec s = Checks();
+  const SamplePicture s = Checks();
   b.Write("pic", LiteralStream(DecodedPicture(s)));
   graph::SetFillStyle(b.g(), graph::SolidFill, 4);
   graph::Bar(b.g(), 0, 0, 100, 100);
@@ -117,7 +117,7 @@ TEST(LoadPicture, EffectZeroMeasuresFromEightStoredBytes) {
 }
 
 TEST(LoadPicture, HalvesRowsOnlyBelow200Lines) {
-  PictureSpec s;
+  SamplePicture s;
   s.width = 8;
   s.height = 7;
   s.colour = [](int x, int y) { return x == y ? 1 : 0; };  // a diagonal tells the rows apart
@@ -140,7 +140,7 @@ TEST(LoadPicture, HalvesRowsOnlyBelow200Lines) {
 }
 
 TEST(LoadPicture, PlaneEffectsOnCgaPutOneStripAtHalfHeight) {
-  PictureSpec s;
+  SamplePicture s;
   s.width = 8;
   s.height = 4;
   s.planes = 4;
@@ -155,7 +155,7 @@ TEST(LoadPicture, PlaneEffectsOnCgaPutOneStripAtHalfHeight) {
 
 TEST(LoadPicture, KeptBufferIsDrawnAgainAndFreedByMode3) {
   PictureBook b(kVga480);
-  PictureSpec s = Checks();
+  SamplePicture s = Checks();
   s.planes = 4;
   s.colour = [](int x, int y) { return (x ^ y) & 15; };
   b.Write("pic", LiteralStream(DecodedPicture(s)));

@@ -20,8 +20,8 @@ int SheetColour(int x, int y) {
   return (x * 3 + y * 5) % 16;
 }
 
-PictureSpec Sheet() {
-  PictureSpec s;
+SamplePicture Sheet() {
+  SamplePicture s;
   s.width = 640;
   s.height = 3 * kFrameRows;
   s.planes = 4;
@@ -29,8 +29,8 @@ PictureSpec Sheet() {
   return s;
 }
 
-PictureSpec Plain(int w, int h, int planes, int colour) {
-  PictureSpec s;
+SamplePicture Plain(int w, int h, int planes, int colour) {
+  SamplePicture s;
   s.width = w;
   s.height = h;
   s.planes = planes;
@@ -42,14 +42,14 @@ PictureSpec Plain(int w, int h, int planes, int colour) {
 // 2 of colour 3, a small picture 3, the sheet, and a two-colour picture 5 with clear bits only.
 struct TitleBook : PictureBook {
   explicit TitleBook(const Screen& s, int firstWidth = 120) : PictureBook(s) {
-    const PictureSpec pictures[] = {Plain(firstWidth, 4, 4, 2), Plain(16, 3, 4, 3),
-                                    Plain(8, 8, 4, 1), Sheet(), Plain(40, 6, 1, 0)};
+    const SamplePicture pictures[] = {Plain(firstWidth, 4, 4, 2), Plain(16, 3, 4, 3),
+                                      Plain(8, 8, 4, 1), Sheet(), Plain(40, 6, 1, 0)};
     Bytes file;
     BookDirectory& d = reader.directory;
     d.bookCode = "tt";
     d.pictureChunkCount = 6;
     std::size_t chunk = 2;
-    for (const PictureSpec& p : pictures) {
+    for (const SamplePicture& p : pictures) {
       const Bytes record = LiteralStream(DecodedPicture(p));
       d.pictureChunkSizeTable[chunk++] = static_cast<std::uint16_t>(record.size());
       file.insert(file.end(), record.begin(), record.end());
