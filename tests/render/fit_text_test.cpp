@@ -54,9 +54,11 @@ TEST_F(FitTextTest, TextGrowsUntilItFillsTheBox) {
     ClearScreen();
     FitTextInBox(reader, "Indice", 0, font, 100, 250, 100, 140);
     const InkBounds b = Ink();
-    // The advances reach the box's right edge, the capitals its height.
-    EXPECT_GE(b.maxX, 250 - 12) << font;
-    EXPECT_LE(b.maxX, 250 + 12) << font;
+    // The width measured with its tracking allowance reaches the box's right edge, so the
+    // ink ends inside the box, short of it by no more than the allowance and a side bearing;
+    // the capitals reach the box's height.
+    EXPECT_GE(b.maxX, 250 - 150 / 19 - 8) << font;
+    EXPECT_LE(b.maxX, 250) << font;
     EXPECT_GE(b.maxY - 100 + 1, 40) << font;
     EXPECT_LE(b.maxY - 100 + 1, 40 + 12) << font;
     ExpectRestored();

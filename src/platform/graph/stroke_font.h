@@ -5,7 +5,8 @@
 // edge to the right, y from the baseline downwards (capitals reach y = −capHeight). A point
 // whose x is kPenUp ends the stroke before it. The pen moves right by `advance` after the glyph.
 // At character size 1 a capital is `designHeight` pixels high, so a table unit is
-// designHeight / capHeight of a pixel before the character size scales it.
+// designHeight / capHeight of a pixel before the character size scales it. Small letters
+// reach y = −xHeight, the tallest signs y = −ascent and descenders y = +descent.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,10 @@ struct StrokeGlyph {
 struct StrokeFont {
   std::span<const StrokePoint> points;
   std::span<const StrokeGlyph, 256> glyphs;  // by code page 437 byte
+  int ascent;                                // in table units
   int capHeight;                             // in table units
+  int xHeight;                               // in table units
+  int descent;                               // in table units
   int designHeight;                          // in pixels at character size 1
 };
 

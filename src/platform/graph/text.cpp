@@ -5,25 +5,32 @@
 // TextWidth is 8·n per character and TextHeight 8·n. A stroked font is scaled by the size
 // factor (sizes 1..10: 3/5, 4/5, 1, 4/3, 5/3, 2, 8/3, 10/3, 4, 5; size 0: multX/divX across,
 // multY/divY up and down, from SetUserCharSize); TextHeight is its scaled capital height
-// (18 pixels at factor 1 for triplex, 7 for small) and TextWidth the scaled sum of the
-// advances, rounded once for the whole string.
+// (18 pixels at factor 1 for triplex, 7 for small). Each glyph moves the pen by its advance
+// scaled and rounded to whole pixels, so a string drawn at once and the same string drawn one
+// character after the other end at the same pixel; that sum is the drawn width. TextWidth is
+// the drawn width, except at a user size, where it adds a tracking allowance of 1/19, rounded
+// up: user-sized text is measured with that room and set without it, so that text measured at
+// 95 % of its TextWidth, as the reader measures its body text, is measured exactly.
+//
+// Fitting. At the few pixel sizes listed in stroke_hints.h the small font is drawn to fixed
+// rows below the top of its box instead of scaled plainly (see there).
 //
 // Placement. The text fills a box TextWidth wide and TextHeight high (for vertical text, turned
 // a quarter turn counter-clockwise, TextHeight wide and TextWidth high, read from the bottom
-// up). LeftText puts the box's left edge at x, CenterText its middle (x − width/2), RightText
-// its right edge: the box ends just before x, so right-justified text at x looks like
-// left-justified text at x − width. Likewise TopText puts the top of the box at y, CenterText
-// its middle and BottomText its bottom: the box ends just before y. For font 0 the box is the
-// row of cells: TopText puts the top row of the cells on y, BottomText the bottom row on y − 1.
-// For a stroked font the top of the box is the top of the capitals and its bottom the baseline,
-// so TopText puts the tops of the capitals on row y and BottomText the baseline on row y;
-// descenders and accents reach outside the box. Vertical text takes the same rules on the
-// screen axes: LeftText puts the glyph tops (the left of the box) at x, BottomText the start of
-// the string just above y.
+// up; its extent along the text is the drawn width). LeftText puts the box's left edge at x,
+// CenterText its middle (x − width/2), RightText its right edge: the box ends just before x, so
+// right-justified text at x looks like left-justified text at x − width. Likewise TopText puts the
+// top of the box at y, CenterText its middle and BottomText its bottom: the box ends just before y.
+// For font 0 the box is the row of cells: TopText puts the top row of the cells on y, BottomText
+// the bottom row on y − 1. For a stroked font the top of the box is the top of the capitals and its
+// bottom the baseline, so TopText puts the tops of the capitals on row y and BottomText the
+// baseline on row y; descenders and accents reach outside the box. Vertical text takes the same
+// rules on the screen axes: LeftText puts the glyph tops (the left of the box) at x, BottomText the
+// start of the string just above y.
 //
 // Drawing. Bitmap glyphs are copied pixel by pixel, only their set pixels, with the current
 // write mode; strokes are drawn as one-pixel lines with the current write mode. Everything is
-// clipped per pixel. OutText moves the current position by TextWidth for horizontal,
+// clipped per pixel. OutText moves the current position by the drawn width for horizontal,
 // left-justified text and leaves it otherwise; OutTextXY never moves it.
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +40,7 @@
 #include "platform/graph/graph.h"
 #include "platform/graph/raster.h"
 #include "platform/graph/stroke_font.h"
+#include "platform/graph/stroke_hints.h"
 
 namespace lector::graph {
 namespace {
@@ -90,10 +98,48 @@ StrokeScale ScaleOf(const Graph& g, const StrokeFont& f) {
           {f.designHeight * sy.num, f.capHeight * sy.den}};
 }
 
-std::int64_t AdvanceSum(const StrokeFont& f, std::string_view text) {
+// The pixels the pen moves after one glyph.
+std::int64_t Step(const StrokeFont& f, const StrokeScale& s, char c) {
+  return RoundDiv(f.glyphs[Code(c)].advance * s.x.num, s.x.den);
+}
+
+// The pixels the pen moves over the whole text.
+std::int64_t DrawnWidth(const Graph& g, std::string_view text) {
+  const StrokeFont* f = StrokeFontOf(g.text.font);
+  if (!f) return std::int64_t{8} * BitmapScale(g) * static_cast<std::int64_t>(text.size());
+  const StrokeScale s = ScaleOf(g, *f);
   std::int64_t sum = 0;
-  for (char c : text) sum += f.glyphs[Code(c)].advance;
+  for (char c : text) sum += Step(*f, s, c);
   return sum;
+}
+
+// The rows the glyphs are fitted to, when the font has a hint for its size.
+const StrokeHint* HintOf(const Graph& g, const StrokeFont& f) {
+  if (&f != &SmallStrokeFont()) return nullptr;
+  const int height = TextHeight(g, "");
+  for (const StrokeHint& h : kSmallFontHints)
+    if (h.textHeight == height) return &h;
+  return nullptr;
+}
+
+// Pixels from the top of the text box to a point `across` table units below the baseline.
+std::int64_t AcrossOffset(const StrokeFont& f, const StrokeScale& s, int height,
+                          const StrokeHint* hint, int across) {
+  if (!hint) return height + RoundDiv(across * s.y.num, s.y.den);
+  // Between two zones' rows the strokes are scaled linearly; beyond the outer zones the scale
+  // of the nearest one goes on.
+  struct Zone {
+    int units, row;
+  };
+  const Zone zones[] = {{-f.ascent, hint->topRow},
+                        {-f.capHeight, hint->capRow},
+                        {-f.xHeight, hint->xRow},
+                        {0, hint->baseRow},
+                        {f.descent, hint->descentRow}};
+  std::size_t i = 0;
+  while (i + 2 < std::size(zones) && across > zones[i + 1].units) ++i;
+  const Zone a = zones[i], b = zones[i + 1];
+  return a.row + RoundDiv(std::int64_t{across - a.units} * (b.row - a.row), b.units - a.units);
 }
 
 // The text box: its top-left corner in viewport coordinates and its extent along the text and
@@ -104,7 +150,7 @@ struct Box {
 };
 
 Box Place(const Graph& g, int x, int y, std::string_view text) {
-  const int along = TextWidth(g, text), across = TextHeight(g, text);
+  const int along = Clamped(DrawnWidth(g, text)), across = TextHeight(g, text);
   const bool vertical = g.text.direction == VertDir;
   const int w = vertical ? across : along, h = vertical ? along : across;
   const int dx = g.text.horiz == CenterText ? w / 2 : g.text.horiz == RightText ? w : 0;
@@ -136,30 +182,30 @@ void DrawBitmap(Graph& g, const Box& box, std::string_view text) {
 
 void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view text) {
   const StrokeScale s = ScaleOf(g, f);
+  const StrokeHint* hint = HintOf(g, f);
   const bool vertical = g.text.direction == VertDir;
-  auto screen = [&](std::int64_t along, int across) {
-    const std::int64_t u = RoundDiv(along * s.x.num, s.x.den);
-    const std::int64_t v = RoundDiv(across * s.y.num, s.y.den);
-    // The baseline lies `box.across` below the top of the box (right of its left edge).
-    return vertical ? PointType{Clamped(box.x0 + box.across + v), Clamped(box.y0 + box.along - u)}
-                    : PointType{Clamped(box.x0 + u), Clamped(box.y0 + box.across + v)};
+  std::int64_t pen = 0;  // pixels along the text to the glyph's origin
+  auto screen = [&](StrokePoint p) {
+    const std::int64_t u = pen + RoundDiv(p.x * s.x.num, s.x.den);
+    const std::int64_t v = AcrossOffset(f, s, box.across, hint, p.y);
+    return vertical ? PointType{Clamped(box.x0 + v), Clamped(box.y0 + box.along - u)}
+                    : PointType{Clamped(box.x0 + u), Clamped(box.y0 + v)};
   };
-  std::int64_t pen = 0;
   for (char c : text) {
     const StrokeGlyph& glyph = f.glyphs[Code(c)];
     const auto points = f.points.subspan(glyph.first, glyph.count);
     // Each stroke is a polyline; a stroke of one point is a dot.
     for (std::size_t i = 0; i < points.size(); ++i) {
       if (points[i].x == kPenUp) continue;
-      const PointType from = screen(pen + points[i].x, points[i].y);
+      const PointType from = screen(points[i]);
       const bool alone = (i == 0 || points[i - 1].x == kPenUp) &&
                          (i + 1 == points.size() || points[i + 1].x == kPenUp);
       if (alone) Segment(g, from.x, from.y, from.x, from.y, g.colour, g.writeMode);
       if (i + 1 == points.size() || points[i + 1].x == kPenUp) continue;
-      const PointType to = screen(pen + points[i + 1].x, points[i + 1].y);
+      const PointType to = screen(points[i + 1]);
       Segment(g, from.x, from.y, to.x, to.y, g.colour, g.writeMode);
     }
-    pen += glyph.advance;
+    pen += Step(f, s, c);
   }
 }
 
@@ -206,12 +252,9 @@ TextSettings GetTextSettings(const Graph& g) {
 }
 
 int TextWidth(const Graph& g, std::string_view text) {
-  const std::int64_t length = static_cast<std::int64_t>(text.size());
-  if (const StrokeFont* f = StrokeFontOf(g.text.font)) {
-    const StrokeScale s = ScaleOf(g, *f);
-    return Clamped(RoundDiv(AdvanceSum(*f, text) * s.x.num, s.x.den));
-  }
-  return Clamped(8 * BitmapScale(g) * length);
+  const std::int64_t drawn = DrawnWidth(g, text);
+  const bool tracked = StrokeFontOf(g.text.font) && g.text.charSize == UserCharSize;
+  return Clamped(tracked ? (drawn * 20 + 18) / 19 : drawn);
 }
 
 int TextHeight(const Graph& g, std::string_view) {
@@ -233,7 +276,7 @@ void OutTextXY(Graph& g, int x, int y, std::string_view text) {
 void OutText(Graph& g, std::string_view text) {
   OutTextXY(g, g.cpX, g.cpY, text);
   if (g.text.direction == HorizDir && g.text.horiz == LeftText)
-    g.cpX = Clamped(std::int64_t{g.cpX} + TextWidth(g, text));
+    g.cpX = Clamped(std::int64_t{g.cpX} + DrawnWidth(g, text));
 }
 
 }  // namespace lector::graph

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graph/graph.h"
@@ -72,7 +73,33 @@ TEST_F(TextTest, StrokedHeightIsTheScaledCapitalHeight) {
   EXPECT_EQ(TextHeight(g, "x"), 2 * kSmallCap);
   const int wide = TextWidth(g, "abc");
   SetUserCharSize(g, 1, 1, 2, 1);
-  EXPECT_NEAR(wide, 3 * TextWidth(g, "abc"), 1);
+  // Each glyph's advance is rounded to whole pixels on its own.
+  EXPECT_NEAR(wide, 3 * TextWidth(g, "abc"), 3);
+}
+
+// The pen's travel over a text, drawn at once with OutText from x = 0.
+int Travel(Graph& g, std::string_view text) {
+  g.cpX = 0;
+  OutText(g, text);
+  return g.cpX;
+}
+
+TEST_F(TextTest, UserSizedTextIsMeasuredWithATrackingAllowance) {
+  const std::string text = "Las p\xA0ginas del libro, a\xA4o 1994";
+  for (int font : {TriplexFont, SmallFont}) {
+    SetTextStyle(g, font, HorizDir, UserCharSize);
+    for (int multY : {10, 16, 18}) {
+      SetUserCharSize(g, 14, 10, multY, 10);
+      const int drawn = Travel(g, text);
+      int oneByOne = 0;
+      for (char c : text) oneByOne += Travel(g, std::string(1, c));
+      EXPECT_EQ(oneByOne, drawn) << font;
+      // 95 % of the measured width, rounded down, is the width the text is drawn in.
+      EXPECT_EQ(TextWidth(g, text) * 95 / 100, drawn) << font << " " << multY;
+    }
+    SetTextStyle(g, font, HorizDir, 4);
+    EXPECT_EQ(TextWidth(g, text), Travel(g, text)) << font;
+  }
 }
 
 TEST_F(TextTest, FullBlockIsAnEmptySpaceInTheStrokedFonts) {

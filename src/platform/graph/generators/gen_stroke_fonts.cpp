@@ -12,6 +12,7 @@
 // the box-drawing characters as lines in a cell as wide as the space. Code 219 and every code
 // without a glyph is empty and as wide as the space.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -33,7 +34,10 @@ struct Shape {
 };
 
 constexpr int kBaseline = 9;    // Hershey y of the baseline
+constexpr int kAscent = 50;     // half units from the baseline to the top of the tallest signs
 constexpr int kCapHeight = 42;  // half units from the baseline to the top of capitals
+constexpr int kXHeight = 28;    // half units from the baseline to the top of small letters
+constexpr int kDescent = 14;    // half units from the baseline to the foot of descenders
 constexpr int kAccentGap = 3;   // half units between a letter and its accent
 constexpr int kDoubleGap = 4;   // half units from the middle of a double box line to each line
 
@@ -143,15 +147,29 @@ std::vector<Stroke> AccentStrokes(Accent a) {
 // The base letter without strokes lying wholly above the x-height (the dot of i).
 Shape Dotless(Shape s) {
   std::erase_if(s.strokes, [](const Stroke& stroke) {
-    return std::all_of(stroke.begin(), stroke.end(), [](Point p) { return p.y < -30; });
+    return std::all_of(stroke.begin(), stroke.end(), [](Point p) { return p.y < -kXHeight - 2; });
   });
   return s;
 }
 
+// The letter lowered towards its baseline so that its top lies at `top` (a negative y).
+Shape Squashed(Shape s, int top) {
+  const double scale = static_cast<double>(top) / InkOf(s).minY;
+  for (auto& stroke : s.strokes)
+    for (auto& p : stroke) p.y = static_cast<int>(std::lround(p.y * scale));
+  return s;
+}
+
+// The letter with its accent; a capital is lowered under an accent above it, as screen fonts
+// do, so that accented letters stay within the capital height and clear of the line above.
 Shape Accented(Shape base, Accent a, const std::vector<int>& pens) {
+  std::vector<Stroke> marks = AccentStrokes(a);
+  if (a != Accent::cedilla) {
+    const int accentTop = -kCapHeight + kAccentGap - InkOf({0, marks}).minY;
+    if (InkOf(base).minY < accentTop) base = Squashed(std::move(base), accentTop);
+  }
   const Ink ink = InkOf(base);
   const int cx = (ink.minX + ink.maxX) / 2 - (static_cast<int>(pens.size()) - 1);
-  std::vector<Stroke> marks = AccentStrokes(a);
   const int dy = a == Accent::cedilla ? 0 : ink.minY - kAccentGap;
   for (auto& m : marks) m = Moved(m, cx, dy);
   AddWeighted(base, marks, pens);
@@ -225,7 +243,7 @@ constexpr const char* kBoxArms[] = {"1100", "1110", "1120", "2210", "0210", "012
 // Hershey body. Each arm runs from the cell edge to the middle; the two lines of a double arm
 // end where they meet the lines of the arms beside them, so corners and junctions close.
 Shape BoxShape(const char* arms, int width) {
-  const int mx = width / 2, my = -18, top = -50, bottom = 14;
+  const int mx = width / 2, my = -18, top = -kAscent, bottom = kDescent;
   // Arms in the order up, down, left, right; the side arms of a vertical arm are left and
   // right, those of a horizontal arm up and down.
   const Point dir[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
@@ -332,7 +350,9 @@ std::optional<std::string> WriteFont(std::string& out, const std::string& name,
   out += "constexpr StrokePoint k" + name + "Points[] = {\n" + points.str() + "};\n\n";
   out += "constexpr StrokeGlyph k" + name + "Glyphs[256] = {\n" + glyphs.str() + "};\n\n";
   out += "constexpr StrokeFont k" + name + "{k" + name + "Points, std::span(k" + name +
-         "Glyphs), " + std::to_string(kCapHeight) + ", " + std::to_string(designHeight) + "};\n\n";
+         "Glyphs), " + std::to_string(kAscent) + ", " + std::to_string(kCapHeight) + ", " +
+         std::to_string(kXHeight) + ", " + std::to_string(kDescent) + ", " +
+         std::to_string(designHeight) + "};\n\n";
   return std::nullopt;
 }
 
@@ -343,12 +363,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gen_stroke_fonts OUT.cpp TRIPLEX.jhf SMALL.jhf\n");
     return 2;
   }
+  // A line of text moves its pen over a space by a fixed step: the width of "a" in the triplex
+  // font, eight pixels in the small one at the sizes it is set in (scales 7/30 and 2/9 of a
+  // pixel per half unit). Each font's space is made that wide, so that what a line measures
+  // for its spaces is what it draws.
   struct Font {
     std::string name, path;
     int designHeight;
     std::vector<int> pens;
+    int space;  // the space's advance in half units; 0: the advance of "a"
   };
-  const Font fonts[] = {{"Triplex", argv[2], 18, {0, 2}}, {"Small", argv[3], 7, {0}}};
+  const Font fonts[] = {{"Triplex", argv[2], 18, {0, 2}, 0}, {"Small", argv[3], 7, {0}, 34}};
   std::string out =
       "// The stroked fonts, generated at build time from the Hershey fonts by gen_stroke_fonts.\n"
       "// Do not edit.\n"
@@ -357,6 +382,7 @@ int main(int argc, char** argv) {
   for (const auto& font : fonts) {
     std::vector<Shape> ascii;
     auto error = Parse(font.path, ascii);
+    if (!error) ascii[0].advance = font.space ? font.space : ascii['a' - 32].advance;
     if (!error) error = WriteFont(out, font.name, CodePage(ascii, font.pens), font.designHeight);
     if (error) {
       std::fprintf(stderr, "gen_stroke_fonts: %s\n", error->c_str());
