@@ -57,6 +57,15 @@ Ink InkOf(const Shape& s) {
   return ink;
 }
 
+// The glyph scaled across to `percent` of its width.
+Shape Narrowed(Shape s, int percent) {
+  auto scaled = [percent](int x) { return static_cast<int>(std::lround(x * percent / 100.0)); };
+  s.advance = scaled(s.advance);
+  for (auto& stroke : s.strokes)
+    for (auto& p : stroke) p.x = scaled(p.x);
+  return s;
+}
+
 // Parses the glyphs of a .jhf file; an error message when the file is missing or damaged.
 std::optional<std::string> Parse(const std::string& path, std::vector<Shape>& shapes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -366,14 +375,18 @@ int main(int argc, char** argv) {
   // A line of text moves its pen over a space by a fixed step: the width of "a" in the triplex
   // font, eight pixels in the small one at the sizes it is set in (scales 7/30 and 2/9 of a
   // pixel per half unit). Each font's space is made that wide, so that what a line measures
-  // for its spaces is what it draws.
+  // for its spaces is what it draws. The small font is set narrower than its design, so that
+  // its character unit (the width of "imao" over four) is that same eight pixels: a page's
+  // column, laid out in units, is as wide as its lines justified in steps.
   struct Font {
     std::string name, path;
     int designHeight;
     std::vector<int> pens;
     int space;  // the space's advance in half units; 0: the advance of "a"
+    int widthPercent;
   };
-  const Font fonts[] = {{"Triplex", argv[2], 18, {0, 2}, 0}, {"Small", argv[3], 7, {0}, 34}};
+  const Font fonts[] = {{"Triplex", argv[2], 18, {0, 2}, 0, 100},
+                        {"Small", argv[3], 7, {0}, 34, 95}};
   std::string out =
       "// The stroked fonts, generated at build time from the Hershey fonts by gen_stroke_fonts.\n"
       "// Do not edit.\n"
@@ -382,7 +395,10 @@ int main(int argc, char** argv) {
   for (const auto& font : fonts) {
     std::vector<Shape> ascii;
     auto error = Parse(font.path, ascii);
-    if (!error) ascii[0].advance = font.space ? font.space : ascii['a' - 32].advance;
+    if (!error) {
+      for (Shape& shape : ascii) shape = Narrowed(std::move(shape), font.widthPercent);
+      ascii[0].advance = font.space ? font.space : ascii['a' - 32].advance;
+    }
     if (!error) error = WriteFont(out, font.name, CodePage(ascii, font.pens), font.designHeight);
     if (error) {
       std::fprintf(stderr, "gen_stroke_fonts: %s\n", error->c_str());
