@@ -46,7 +46,9 @@ void DrawHeadingBox(Reader& reader, LineState& line) {
   graph::SetFillStyle(g, graph::SolidFill, 0);
   if (!twoColours) {
     graph::SetFillStyle(g, graph::SolidFill, colours.fillColour);
-    DrawFrame3D(reader, x - 4, gy - 4, right + 4, gy + 56, colours.lightEdgeColour,
+    // The frame is 60 rows tall on a 350-line screen and scaled on the others, as the heading
+    // is: at 480 lines its descenders would hang below a frame of 60 rows.
+    DrawFrame3D(reader, x - 4, gy - 4, right + 4, gy + ScaleY(reader, 56), colours.lightEdgeColour,
                 colours.shadowEdgeColour, 3);
     graph::SetColor(g, 0);
     FitTextInBox(reader, heading, weight, 1, x, right, gy, gy + h);  // the dark shadow

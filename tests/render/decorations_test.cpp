@@ -122,6 +122,45 @@ TEST_F(DecorationsTest, AnInitialLetterAboveTheBottomBarIsSqueezed) {
   EXPECT_LT(Ink().maxY, s.maxY - s.barHeight);
 }
 
+TEST_F(DecorationsTest, AHeadingKeepsInsideItsFrameOnEveryScreenHeight) {
+  // Short and long headings, with descenders and accents, on colour screens of 200, 350 and 480
+  // lines: the heading's shadow (0) and face (the accent colour, 14) lie inside the frame.
+  const struct {
+    graph::Adapter adapter;
+    int mode;
+    const char* name;
+  } screens[] = {{graph::Adapter::ega, graph::EGALo, "ega 640x200"},
+                 {graph::Adapter::vga, graph::VGAMed, "vga 640x350"},
+                 {graph::Adapter::vga, graph::VGAHi, "vga 640x480"}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    EnterScreen(screen.adapter, screen.mode);
+    reader.colours = {15, 5, 0, 9, 1, 3, 0};
+    reader.text.accentColour = 14;
+    for (const char* heading : {"Manual del lector", "Pag", "Dónde se guardan las notas",
+                                "Apéndice: recuadros de imagen y sus leyendas"}) {
+      SCOPED_TRACE(heading);
+      Drawn(Markup(std::string("{heading}") + heading));
+      // The frame is what is drawn in its fill and edge colours; the heading's pixels lie
+      // within it, clear of its outermost rows and columns.
+      InkBounds frame, text;
+      for (int py = 0; py <= reader.screen.maxY; ++py)
+        for (int px = 0; px <= reader.screen.maxX; ++px) {
+          const int c = Pixel(px, py);
+          if (c == reader.colours.paperColour) continue;
+          InkBounds& b = c == 0 || c == 14 ? text : frame;
+          b = {std::min(b.minX, px), std::min(b.minY, py), std::max(b.maxX, px),
+               std::max(b.maxY, py)};
+        }
+      ASSERT_FALSE(frame.empty());
+      EXPECT_GT(text.minX, frame.minX);
+      EXPECT_LT(text.maxX, frame.maxX);
+      EXPECT_GT(text.minY, frame.minY);
+      EXPECT_LT(text.maxY, frame.maxY);
+    }
+  }
+}
+
 TEST_F(DecorationsTest, ASearchHitInAHeadingDrawsThePlainHeading) {
   // The mark of a hit as the page renderer puts it in a line, on a word, at the heading's first
   // character and running to its end; and a highlight written in the heading. The heading has 31
