@@ -15,6 +15,18 @@ std::size_t EntryIndex(int i) {
   return static_cast<std::size_t>(std::clamp(i, 1, kLinkTableSize));
 }
 
+// The first place from p on that holds no highlight code: a search hit marked in a link's
+// number puts those codes among its sign and digits, which are read as if they were not there
+// (the codes stay, so the hit is still shown).
+std::size_t PastHighlight(const LineState& line, std::size_t p) {
+  while (p < line.text.size() && markup::IsHighlightCode(line.At(p))) ++p;
+  return p;
+}
+
+bool IsDigit(std::uint8_t b) {
+  return b >= '0' && b <= '9';
+}
+
 }  // namespace
 
 void OpenLink(Reader& reader, LineState& line) {
@@ -30,12 +42,15 @@ void OpenLink(Reader& reader, LineState& line) {
 
   // The number follows, after a "-" for a negative one. The minus and the first digit after it
   // are blanked; the digits of a positive number stay in the line as text.
-  std::size_t p = line.position + 1;
+  std::size_t p = PastHighlight(line, line.position + 1);
   const bool negative = line.At(p) == '-';
-  if (negative) line.Set(p++, ' ');
+  if (negative) {
+    line.Set(p, ' ');
+    p = PastHighlight(line, p + 1);
+  }
   if (line.At(p) < '1' || line.At(p) > '9') return;
   std::uint16_t number = 0;
-  for (std::size_t d = p; line.At(d) >= '0' && line.At(d) <= '9'; ++d)
+  for (std::size_t d = p; IsDigit(line.At(d)); d = PastHighlight(line, d + 1))
     number = static_cast<std::uint16_t>(number * 10 + (line.At(d) - '0'));
   const auto value = static_cast<std::int16_t>(number);
   links.target[i] = static_cast<std::int16_t>(negative ? -value : value);

@@ -16,6 +16,13 @@ std::uint8_t FoldedTextByte(std::uint8_t b) {
   return UpCase(b == markup::kFiller ? static_cast<std::uint8_t>(' ') : b);
 }
 
+// Codes whose one operand byte follows them and is never shown: a hit found there would mark
+// no text, and the marks put before it would part the code from its operand.
+bool TakesHiddenOperand(std::uint8_t b) {
+  return b == markup::kStyle || b == markup::kLineStyle || b == markup::kAccent ||
+         b == markup::kBand;
+}
+
 bool MatchesAt(const ChapterBuffer& chapter, std::uint8_t key, std::size_t size, std::size_t p,
                std::string_view text) {
   std::size_t skip = 0;
@@ -42,6 +49,10 @@ std::uint16_t FindInChapter(const ChapterBuffer& chapter, std::uint8_t key, std:
   for (std::size_t p = start + 1; p < size; ++p) {
     const std::uint8_t b = DecodedByte(chapter, p, key);
     if (b == markup::kHidden) return 0;  // the chapter messages follow it
+    if (TakesHiddenOperand(b)) {
+      ++p;
+      continue;
+    }
     if (FoldedTextByte(b) == first && MatchesAt(chapter, key, size, p, text))
       return static_cast<std::uint16_t>(p);
   }

@@ -131,6 +131,25 @@ TEST_F(TextLineTest, LinkNumbers) {
   }
 }
 
+TEST_F(TextLineTest, ASearchHitMarkedInALinkNumberKeepsTheTarget) {
+  // The page renderer marks a hit with codes before its first character, which may fall on the
+  // sign or on any digit of the number.
+  const struct {
+    const char* number;
+    int target;
+  } cases[] = {{"{hi}{u}35", 35},
+               {"3{hi}{u}5", 35},
+               {"{hi}{u}-12", -12},
+               {"-{hi}{u}12", -12},
+               {"-1{hi}{u}2", -12}};
+  for (const auto& c : cases) {
+    reader.render.links = {};
+    DrawTextLine(reader, 40, 100, Markup(std::string("{link}") + c.number + " page{plain}"), 0, 0,
+                 0);
+    EXPECT_EQ(reader.render.links.target[1], c.target) << c.number;
+  }
+}
+
 TEST_F(TextLineTest, EntryFortyFiveTakesEveryLaterLink) {
   std::string line;
   for (int i = 1; i <= 46; ++i)

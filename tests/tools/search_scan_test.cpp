@@ -45,6 +45,8 @@ TEST(SearchScanTest, FindsTheFirstPlaceAfterTheStart) {
       {"a repeated search starts after the last hit", "x gato gato", 2, "gato", 7},
       {"nothing after the end of the text", Markup("xx fin{hidden} gato\n{end}"), 0, "gato", 0},
       {"nothing at all", "xx el perro", 0, "gato", 0},
+      {"a style code's selector is no text", Markup("xx {style}2 2"), 0, "2", 6},
+      {"nor a band's colour digit", Markup("xx {band}e entrada"), 0, "e", 6},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindInChapter(Chapter(c.chapter), kKey, c.start, c.text), c.hit) << c.name;
