@@ -101,6 +101,7 @@ host::RgbImage RenderPage(const RenderRequest& request) {
   const host::HostOptions& o = request.options;
   PageRoute route = RouteToPage(o, request.page);
   route.focus = request.focus;
+  route.logInk = request.ink != nullptr;
   PageWalkHost walk(std::move(route), o.clockNs);
   Machine m;
   host::SetUpMachine(m, o);
@@ -112,7 +113,10 @@ host::RgbImage RenderPage(const RenderRequest& request) {
   try {
     code = RunReader(m);
   } catch (const host::HostStop& stop) {
-    if (walk.screen()) return *walk.screen();
+    if (walk.screen()) {
+      if (request.ink) *request.ink = m.graph.inkLog;
+      return *walk.screen();
+    }
     throw AuthoringError(stop.message);
   }
   std::string why = "the reader ended with code " + std::to_string(code) + " before page " +

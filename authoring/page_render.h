@@ -11,6 +11,7 @@
 
 #include "host/options.h"
 #include "host/screen_image.h"
+#include "platform/graph/ink_log.h"
 
 namespace lector {
 
@@ -20,6 +21,8 @@ struct RenderRequest {
   std::int16_t page = 1;
   // The quarter of the enlarged view (column 1 or 2, line 1 or 11); nothing: the view is off.
   std::optional<std::pair<int, int>> focus;
+  // When set, receives the ink log of the text drawn after the last key of the route.
+  graph::InkLog* ink = nullptr;
 };
 
 // The options of a render: the book, then lector's host and reader options. The render runs

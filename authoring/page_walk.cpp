@@ -61,6 +61,8 @@ HostTime PageWalkHost::Clock(const Machine& m) const {
 void PageWalkHost::Type(Machine& m, const std::string& name) {
   const std::optional<console::Keystroke> key = console::KeyByName(name);
   if (!key || !console::PushKey(m.console, *key)) Fail("the key " + name + " cannot be typed");
+  graph::ClearInkLog(m.graph);
+  m.graph.inkLog.on = route_.logInk;
 }
 
 void PageWalkHost::Idle(Machine& m, IdleKind kind) {

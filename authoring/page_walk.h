@@ -25,6 +25,8 @@ struct PageRoute {
   int tourPresses = 0;
   // The quarter of the enlarged view (column 1 or 2, line 1 or 11) reached with Z, Down, Right.
   std::optional<std::pair<int, int>> focus;
+  // Keeps the graphics library's ink log of what is drawn after the last key typed.
+  bool logInk = false;
 };
 
 class PageWalkHost final : public HostPort {

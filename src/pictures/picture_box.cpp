@@ -1,5 +1,7 @@
 // ShowPictureBox: the picture of a box measured, placed by its letter and drawn framed with its
 // caption under it, or the placeholder box when there is no picture to draw.
+#include <algorithm>
+
 #include "book/chapter.h"
 #include "pictures/page_figures.h"
 #include "platform/console/console.h"
@@ -97,9 +99,18 @@ void DrawLabel(Reader& reader, const std::string& label, int lx, int ly) {
   const int l = MarkupTextWidth(reader, text) / 2;
   graph::SetFillStyle(g, graph::SolidFill, 15);
   graph::SetColor(g, 0);
-  FilledBox(reader, lx - l - 2, ly, lx + l + 2, ly + graph::TextHeight(g, "T") + 4);
   const int style = reader.text.currentTextStyle;
-  DrawTextLine(reader, lx - l, ly - StyleMetrics(reader, style).baseline, text, style, 0, 0);
+  const int b = StyleMetrics(reader, style).baseline;
+  int bottom = ly + graph::TextHeight(g, "T") + 4, y = ly - b;
+  if (style == 2) {
+    // The small font sits lower in its line than the text box: the caption's line is raised
+    // so that its rows start under the frame's top, and the frame holds them all.
+    y = ly + 1 - (SmallFontLineRows(reader, 0, b).top);
+    bottom = std::max(bottom, ly + reader.screen.lineHeight + 1);
+  }
+  FilledBox(reader, lx - l - 2, ly, lx + l + 2, bottom);
+  graph::NoteMeasuredBox(g, graph::NextInkRun(g), {lx - l - 2, ly, lx + l + 2, bottom});
+  DrawTextLine(reader, lx - l, y, text, style, 0, 0);
 }
 
 }  // namespace

@@ -25,7 +25,18 @@ void DrawBand(Reader& reader, LineState& line) {
   const int w = MarkupTextWidth(reader, text);
   const int h = line.metrics.height, b = line.metrics.baseline;
   const int px = graph::GetX(g), py = graph::GetY(g);
-  const int x1 = px, y1 = py + b - h / 4, x2 = px + w, y2 = py + b + h + h / 4;
+  int x1 = px, y1 = py + b - h / 4, x2 = px + w, y2 = py + b + h + h / 4;
+  if (line.style == 2) {
+    // The small font sits lower in its line than a quarter of its height above and below its
+    // text box would hold: the band spans the line's rows instead, with a row to spare on each
+    // side where the line pitch leaves room.
+    const LineRows rows = SmallFontLineRows(reader, py, b);
+    const int spare = ShortScreen(reader.screen) ? 0 : 1;
+    y1 = rows.top - spare;
+    y2 = rows.bottom + spare;
+  }
+  line.inkRun = graph::StartInkRun(g);
+  graph::NoteMeasuredBox(g, line.inkRun, {x1, y1, x2, y2});
   const bool twoColours = TwoColours(reader.colours);
   if (!twoColours && code != markup::kBandLine && !EnlargedTwoColumns(reader)) {
     graph::SetFillStyle(g, graph::SolidFill, c);

@@ -34,6 +34,14 @@ void Justify(Reader& reader, LineState& line, int callStyle, int width) {
   line.extra = WidenSpaces(line.text, target - measured);
 }
 
+// A character with its bold copy and underline, as ink of the line's run.
+void DrawInkedCharacter(Reader& reader, LineState& line, std::uint8_t c) {
+  graph::Graph& g = reader.machine.graph;
+  g.inkLog.run = line.inkRun;
+  DrawLineCharacter(reader, line, c);
+  g.inkLog.run = 0;
+}
+
 void MovePen(graph::Graph& g, int dx, int dy) {
   graph::MoveTo(g, graph::GetX(g) + dx, graph::GetY(g) + dy);
 }
@@ -183,6 +191,7 @@ bool ActOnByte(Reader& reader, LineState& line) {
       DrawBand(reader, line);
       break;
     case markup::kBandEnd:
+      line.inkRun = graph::StartInkRun(g);  // the text after a band is a run of its own
       line.Set(at, 0);
       break;
     case markup::kUp2:
@@ -241,6 +250,7 @@ void DrawTextLine(Reader& reader, int x, int y, std::string_view text, int style
     line.metrics = StyleMetrics(reader, style);
   }
   line.style = line.previousStyle = style;
+  line.inkRun = graph::StartInkRun(g);
   graph::MoveTo(g, x, y);
   line.savedColour = graph::GetColor(g);
   SelectLeadingStyle(reader, line);
@@ -257,7 +267,7 @@ void DrawTextLine(Reader& reader, int x, int y, std::string_view text, int style
     if (c == ' ')
       MovePen(g, line.metrics.advance + line.extra, 0);
     else if (c > ' ')
-      DrawLineCharacter(reader, line, c);
+      DrawInkedCharacter(reader, line, c);
   }
   if (line.style == 1) RestoreDefaultUserSize(reader);
 }

@@ -32,6 +32,7 @@ struct LineState {
   bool enlarged = false;  // a line of the enlarged view (style argument 1000)
   int width = 0;          // the justification width in characters, as given
   TextStyleMetrics metrics{};
+  int inkRun = 0;  // the run of text the ink log gives the line's characters
 
   // The byte at i, or 0 past the end of the line.
   std::uint8_t At(std::size_t i) const {

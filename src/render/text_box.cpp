@@ -146,6 +146,7 @@ void DrawTextBox(Reader& reader, std::string_view text, int x, int y, int x2, Bo
   }
 
   graph::SetColor(g, TwoColours(reader.colours) ? (fill.colour + 1) & 1 : colours.text);
+  graph::NoteMeasuredBox(g, graph::NextInkRun(g), {e.left, e.top, e.right, e.bottom});
   const int cx = (e.right - e.left) / 2 + e.left + 1;
   if (textStyle == 13) {
     CentreText(reader, padded, 0, e.top + (upper ? 2 : 4), cx);

@@ -92,6 +92,12 @@ std::uint16_t MarkupTextWidth(Reader& reader, std::string_view text) {
   return static_cast<std::uint16_t>(width);
 }
 
+LineRows SmallFontLineRows(const Reader& reader, int penY, int b) {
+  // The underline of a stroked line lies 2·b + lineHeight + 2 below its pen row.
+  const int underline = penY + 2 * b + reader.screen.lineHeight + 2;
+  return {underline - reader.screen.lineHeight + 1, underline};
+}
+
 TextStyleMetrics StyleMetrics(Reader& reader, int style) {
   const graph::Graph& g = reader.machine.graph;
   const bool known = style >= 0 && style < kStyleCount;

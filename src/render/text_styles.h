@@ -40,6 +40,14 @@ void RestoreDefaultUserSize(Reader& reader);
 // Advance, baseline offset (by screen class and vertical justification) and cell height.
 TextStyleMetrics StyleMetrics(Reader& reader, int style);
 
+// The rows a line of style 2 drawn from pen row penY with baseline offset b keeps within, from
+// the row after the previous line's underline to its own underline: the small font is fitted
+// to them on every screen. Bands and captions set in style 2 are laid on these rows.
+struct LineRows {
+  int top, bottom;
+};
+LineRows SmallFontLineRows(const Reader& reader, int penY, int b);
+
 // The width of the text in the current style, markup codes and their operands excluded.
 std::uint16_t MarkupTextWidth(Reader& reader, std::string_view text);
 

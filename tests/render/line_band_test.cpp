@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../markup.h"
 #include "book/markup_codes.h"
 #include "reader/reader.h"
 #include "render/text_line.h"
@@ -69,8 +70,10 @@ TEST_P(LineBandTest, ALineKeepsWithinItsBandAndItsUnderlineEndsIt) {
     const int code = static_cast<unsigned char>(c[0]);
     EXPECT_GE(b.minY, bandTop) << code;
     EXPECT_LE(b.maxY, underlineRow) << code;
-    // Underlined, or marked as a search hit is, the character adds no row below its band.
+    // Underlined, or marked as a search hit is, the character adds no row below its band; in
+    // bold, none above it.
     EXPECT_EQ(Drawn(hit + c).maxY, underlineRow) << code;
+    EXPECT_GE(Drawn(Markup("{bold}") + c).minY, bandTop) << code;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graph/ink_log.h"
 #include "platform/timing.h"
 
 namespace lector::graph {
@@ -168,6 +169,7 @@ struct Graph {
   TextSettings text;
   UserSize userSize;
   std::array<bool, 3> fontRegistered{true, false, false};
+  InkLog inkLog;
 };
 
 // Set-up.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/graph/graph.h"
+#include "platform/graph/ink_log.h"
 
 namespace lector::graph {
 
@@ -20,6 +21,7 @@ inline bool Visible(const Graph& g, int x, int y) {
 // AndPut, NotPut); points that are not visible are skipped. Costs are charged by the callers.
 inline void Plot(Graph& g, int x, int y, int c, int op) {
   if (!Visible(g, x, y)) return;
+  if (g.inkLog.run > 0) NoteInk(g, g.viewPort.x1 + x, g.viewPort.y1 + y);
   auto& p = g.pixels[static_cast<std::size_t>(g.viewPort.y1 + y) *
                          static_cast<std::size_t>(g.info.width) +
                      static_cast<std::size_t>(g.viewPort.x1 + x)];

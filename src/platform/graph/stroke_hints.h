@@ -23,8 +23,8 @@ struct StrokeHint {
 constexpr std::array<StrokeHint, 4> kSmallFontHints{{
     {7, 2, 2, 3, 7, 8},
     {9, 1, 2, 5, 10, 12},
-    {11, 4, 5, 8, 14, 17},
-    {13, 4, 5, 9, 18, 22},
+    {11, 5, 5, 8, 14, 17},
+    {13, 5, 5, 9, 18, 22},
 }};
 
 }  // namespace lector::graph
