@@ -4,6 +4,8 @@
 // not text: a second copy of the book whose pictures are blank tells their pixels apart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
