@@ -30,10 +30,13 @@ void DrawStroked(Reader& reader, LineState& line, std::string_view c) {
   graph::MoveTo(g, px, py + b);
   graph::OutText(g, c);
   if (line.underline) {
+    // The underline runs under the character's own width: the stroked letters are as wide as
+    // they are drawn, so a line one style advance long would stick out before a narrow letter
+    // and leave part of a wide one bare.
     const int x = graph::GetX(g);
     const int y = line.enlarged && line.style == 1 ? py + 2 * b + ScaleY(reader, 36)
                                                    : py + 2 * b + reader.screen.lineHeight + 2;
-    graph::Line(g, x, y, x - line.metrics.advance, y);
+    graph::Line(g, x, y, px, y);
   }
   graph::MoveTo(g, graph::GetX(g), graph::GetY(g) - b);
 }

@@ -77,6 +77,18 @@ TEST_P(LineBandTest, ALineKeepsWithinItsBandAndItsUnderlineEndsIt) {
   }
 }
 
+TEST_P(LineBandTest, AnUnderlineRunsUnderItsOwnLetters) {
+  const std::string underline(1, static_cast<char>(markup::kUnderline));
+  for (const char* text : {"i", "mm", "il"}) {
+    const InkBounds plain = Drawn(text, 100);
+    const InkBounds underlined = Drawn(underline + text, 100);
+    // Nothing before the text's start, and the line reaches the last letter's right edge.
+    EXPECT_GE(underlined.minX, 100) << text;
+    EXPECT_GE(underlined.maxX, plain.maxX) << text;
+    EXPECT_LE(underlined.maxX, 100 + MarkupTextWidth(reader, text)) << text;
+  }
+}
+
 TEST_P(LineBandTest, MeasuredTextIsDrawnWithinItsMeasure) {
   for (const char* text : {"Pulse una tecla", "El faro del lector, de noche", "W", "mmmm iiii"}) {
     const int measured = MarkupTextWidth(reader, text);
