@@ -56,9 +56,10 @@ void DrawHeadingBox(Reader& reader, LineState& line) {
   if (twoColours) {
     graph::SetColor(g, colours.inkColour & 1);
     graph::SetFillStyle(g, graph::SolidFill, colours.inkColour);
-    // A band of dotted lines behind the heading.
+    // A band of dotted lines behind the heading, within the four lines a heading keeps to
+    // itself: scaled to a 200-line screen it would reach into the text below.
     graph::SetLineStyle(g, graph::UserBitLn, 0x8888, graph::NormWidth);
-    for (int m = -3; m <= ScaleY(reader, 20); ++m)
+    for (int m = -3; m <= ScaleY(reader, 20) && 2 * m + 11 < 4 * s.lineHeight; ++m)
       graph::Line(g, x - 5, gy + 2 * m + 11, right + 3, gy + 2 * m + 11);
     graph::SetLineStyle(g, graph::SolidLn, 0, graph::NormWidth);
   } else {
