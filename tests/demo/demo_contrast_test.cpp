@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,17 +26,16 @@ namespace fs = std::filesystem;
 
 constexpr double kLeastRatio = 4.5;
 
-// Drawn by the reader in colours of its own, whatever the book asks: the blue copies of page 2's
-// growing title show through the black shadow of the white title drawn over them.
+// Papers drawn by the reader in colours of its own, whatever the book asks: page 2's growing
+// title, whose blue copies show through the black shadow of the white title drawn over them.
 constexpr struct {
   int page;
-  const char* ink;
   const char* paper;
-} kReaderColours[] = {{2, "#5555ff", "#000000"}};
+} kReaderPapers[] = {{2, "#5555ff"}, {2, "#0000b6"}, {2, "#0000aa"}, {2, "#000000"}};
 
-bool ReaderColours(int page, const std::pair<std::string, std::string>& colours) {
-  for (const auto& c : kReaderColours)
-    if (c.page == page && colours.first == c.ink && colours.second == c.paper) return true;
+bool OnReaderPaper(int page, const std::string& paper) {
+  for (const auto& p : kReaderPapers)
+    if (p.page == page && paper == p.paper) return true;
   return false;
 }
 
@@ -102,22 +102,32 @@ TEST(DemoContrast, EveryRunOfTextStandsOutFromItsPaper) {
   const struct {
     const char* name;
     std::vector<std::string> options;
-  } screens[] = {{"vga", {}}, {"ega", {"--adapter", "ega"}}};
+  } screens[] = {{"vga", {}}, {"vga /V", {"/V"}}, {"ega", {"--adapter", "ega"}}};
   for (const auto& screen : screens) {
     std::string error;
     const auto options = RenderOptions(LECTOR_DEMO_BOOK, screen.options, error);
     const auto blankOptions = RenderOptions(blank, screen.options, error);
     ASSERT_TRUE(options && blankOptions) << error;
     for (const std::int16_t page : RenderablePages(*options)) {
-      const host::RgbImage image = RenderPage({*options, page, {}});
-      const host::RgbImage art = RenderPage({*blankOptions, page, {}});
-      ASSERT_EQ(image.rgb.size(), art.rgb.size());
+      const std::string where = "page " + std::to_string(page) + " on " + screen.name;
+      host::RgbImage image, art;
+      try {
+        image = RenderPage({*options, page, {}});
+        art = RenderPage({*blankOptions, page, {}});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << where << ": " << e.what();
+        continue;
+      } catch (...) {
+        ADD_FAILURE() << where << ": the render stopped with an error of the reader";
+        continue;
+      }
+      ASSERT_EQ(image.rgb.size(), art.rgb.size()) << where;
       WorstRuns failing;
       for (const InkOnPaper& run : FindInkOnPaper(image))
         if (run.ratio < kLeastRatio && !ShowsPicture(image, art, run)) Keep(failing, run);
-      std::erase_if(failing, [&](const auto& entry) { return ReaderColours(page, entry.first); });
-      if (!failing.empty())
-        ADD_FAILURE() << Describe("page " + std::to_string(page) + " on " + screen.name, failing);
+      std::erase_if(failing,
+                    [&](const auto& entry) { return OnReaderPaper(page, entry.first.second); });
+      if (!failing.empty()) ADD_FAILURE() << Describe(where, failing);
     }
   }
 }
