@@ -56,6 +56,19 @@ std::optional<int> Number(const std::string& text) {
   return value;
 }
 
+// A numeric option's value within its range; nothing, with the reason in `error`, otherwise.
+std::optional<int> NumberOption(const std::string& name, const std::string& text, int lowest,
+                                int highest, std::string& error) {
+  const std::optional<int> n = Number(text);
+  if (n && *n >= lowest && *n <= highest) return n;
+  error =
+      name + " takes a number from " + std::to_string(lowest) + " to " + std::to_string(highest);
+  return std::nullopt;
+}
+
+// The reader's page and message numbers are 16-bit; chapters and pictures count from 0 and 1.
+constexpr int kLowestPage = -32768, kHighestNumber = 32767;
+
 struct InfoOptions {
   std::string book;
   bool json = false;
@@ -92,16 +105,18 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
     if (a == "--json") {
       o.json = true;
     } else if ((a == "--message" || a == "--page" || a == "--chapter") && hasValue) {
-      const std::optional<int> n = Number(args[++i]);
+      const int lowest = a == "--message" ? 1 : a == "--page" ? kLowestPage : 0;
+      const std::optional<int> n = NumberOption(a, args[++i], lowest, kHighestNumber, error);
       if (!n) return std::nullopt;
       (a == "--message" ? o.message : a == "--page" ? o.page : o.chapter) = n;
     } else if (a == "--picture" && i + 2 < args.size()) {
-      o.picture = Number(args[++i]);
+      o.picture = NumberOption(a, args[++i], 1, kHighestNumber, error);
       o.pictureFile = args[++i];
       if (!o.picture) return std::nullopt;
     } else if (a == "--render" && i + 2 < args.size()) {
-      const std::optional<int> page = Number(args[++i]);
-      if (!page || *page < -32768 || *page > 32767) return std::nullopt;
+      const std::optional<int> page =
+          NumberOption(a, args[++i], kLowestPage, kHighestNumber, error);
+      if (!page) return std::nullopt;
       o.render = RenderRequest{};
       o.render->page = static_cast<std::int16_t>(*page);
       o.renderFile = args[++i];

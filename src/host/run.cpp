@@ -14,6 +14,7 @@
 #include "host/sdl/window_host.h"
 #include "host/state_file.h"
 #include "platform/cp437.h"
+#include "platform/graph/graph.h"
 
 namespace lector::host {
 
@@ -67,7 +68,8 @@ int RunHosted(const std::vector<std::string>& args, const Program& program) {
         std::cerr << "lector: cannot read script " << o.script.string() << "\n";
         return 2;
       }
-      ScriptResult script = ParseScript(source.str());
+      const graph::ModeInfo largest = graph::DetectedMode(o.adapter);
+      ScriptResult script = ParseScript(source.str(), {largest.width, largest.height});
       if (!script.error.empty()) {
         std::cerr << "lector: script " << o.script.string() << ":" << script.error << "\n";
         return 2;

@@ -131,6 +131,23 @@ TEST(BookRoundTrip, PythonLzssStreamsExpandWithTheReadersDecoder) {
   EXPECT_LT(LzssExpand(stream, stream.size(), out).produced, input.size());
 }
 
+TEST(BookRoundTrip, NumbersOutsideTheirRangeAreRefusedNamingTheOption) {
+  // Page and message numbers are 16-bit in the reader: larger ones used to wrap to another.
+  const std::vector<std::vector<std::string>> cases = {
+      {"--page", "99999"},         {"--page", "-32769"},
+      {"--message", "70000"},      {"--message", "-1"},
+      {"--message", "0"},          {"--chapter", "-1"},
+      {"--picture", "0", "p.png"}, {"--render", "40000", "p.png"}};
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"book"};
+    args.insert(args.end(), c.begin(), c.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCpzinfo(args, out, err), 2) << c[0] << " " << c[1];
+    EXPECT_EQ(err.str().rfind("cpzinfo: " + c[0] + " takes a number from ", 0), 0u) << err.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
 TEST(BookRoundTrip, ManifestErrorsNameFileAndLine) {
   struct Case {
     std::string line;

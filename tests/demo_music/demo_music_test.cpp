@@ -42,6 +42,7 @@ TEST(DemoMusicTest, PlaysOnceThroughAudiblyInAboutTwoMinutes) {
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   Machine machine;
+  machine.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
   music::ModulePlayer p;
   ASSERT_EQ(music::LoadModule(machine, p, path.string()), music::kPlaying);
   p.song.endMode = music::kEndRepeat;

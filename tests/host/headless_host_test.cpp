@@ -14,7 +14,7 @@ namespace lector::host {
 namespace {
 
 std::vector<ScriptEvent> Parse(const std::string& source) {
-  auto r = ParseScript(source);
+  auto r = ParseScript(source, {640, 480});
   EXPECT_EQ(r.error, "");
   return r.events;
 }

@@ -16,7 +16,8 @@ TEST(ScriptTest, ParsesEachCommandIntoItsEvents) {
       "move 5 6\n"
       "wait 250\n"
       "snap out.png\n"
-      "state out.json\n");
+      "state out.json\n",
+      {640, 480});
   ASSERT_EQ(r.error, "");
   ASSERT_EQ(r.events.size(), 10u);
   EXPECT_EQ(r.events[0].keys.size(), 1u);
@@ -43,9 +44,14 @@ TEST(ScriptTest, ABadLineIsReportedWithItsNumber) {
       {"click 1 2 middle\n", "1: "},
       {"\n\nsnap\n", "3: "},
       {"key A B\n", "1: "},
+      // A wait longer than a day and a position off the screen.
+      {"wait 9223372036854775807\n", "1: wait takes"},
+      {"wait 86400001\n", "1: wait takes"},
+      {"key a\nclick 640 10\n", "2: the position is not on the screen (640x480)"},
+      {"move 10 480\n", "1: the position is not on the screen"},
   };
   for (const auto& [source, prefix] : cases) {
-    const auto r = ParseScript(source);
+    const auto r = ParseScript(source, {640, 480});
     EXPECT_EQ(r.error.rfind(prefix, 0), 0u) << source << " gave " << r.error;
     EXPECT_TRUE(r.events.empty());
   }

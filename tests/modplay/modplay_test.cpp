@@ -177,7 +177,10 @@ TEST(ModplayTest, BadFilesAbsentDevicesAndUnknownOptionsAreRefused) {
 
   const ModplayRun usage = Modplay("--help");
   for (const char* bad : {"--rate 100 x.mod", "x.mod --headless", "x.mod --book .", "x.mod y.mod",
-                          "--lpt 0x378+zz x.mod", "x.mod --rate", ""}) {
+                          "--lpt 0x378+zz x.mod", "x.mod --rate", "",
+                          // Seconds that are no finite span up to a day.
+                          "x.mod --seconds inf", "x.mod --seconds nan", "x.mod --seconds 1e300",
+                          "x.mod --seconds -1", "x.mod --seconds 86401"}) {
     SCOPED_TRACE(bad);
     const ModplayRun r = Modplay(bad);
     EXPECT_EQ(r.exitCode, 2);

@@ -17,6 +17,7 @@ int LoadBytes(std::vector<std::uint8_t> bytes, ModulePlayer& p, const std::strin
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   Machine m;
+  m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
   return LoadModule(m, p, path.string());
 }
 
@@ -90,6 +91,7 @@ TEST(LoaderTest, MemoryRunningOutGivesResultFourAndFreesEverything) {
 
 TEST(PlayModuleTest, ResultsForMissingFilesLongNamesAndASecondModule) {
   Machine m;
+  m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
   ModulePlayer p;
   DetectSoundHardware(m, p);
   EXPECT_EQ(PlayModule(m, p, 0, 13000, false, 4, "/nonexistent/x.mod"), kCannotRead);

@@ -86,6 +86,7 @@ TEST(SoundOutputTest, SpeakerTableAnchors) {
 
 TEST(SoundOutputTest, PlayingRunsTheHandlerAtTheRateAndStoppingPutsEverythingBack) {
   Machine m;
+  m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
   ModulePlayer p;
   DetectSoundHardware(m, p);
   const std::uint8_t mask = sound::PortIn(m, 0x21);

@@ -16,6 +16,7 @@ struct Song {
   Machine m;
   ModulePlayer p;
   explicit Song(const TestModule& t, std::uint8_t endMode = kEndRepeat) {
+    m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
     EXPECT_EQ(LoadModule(m, p, t.Write("tick.mod").string()), kPlaying);
     p.song.endMode = endMode;
     StartSong(p, 13000);

@@ -46,6 +46,7 @@ constexpr std::uint16_t kRate = 8000;
 
 std::vector<RowRecord> EngineRows(const std::string& file) {
   Machine m;
+  m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
   ModulePlayer p;
   if (LoadModule(m, p, file) != kPlaying) throw std::runtime_error("cannot load");
   p.song.endMode = kEndRepeat;

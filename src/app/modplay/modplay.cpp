@@ -55,7 +55,9 @@ int PlayOnMachine(Machine& m, const ModplayOptions& options) {
     return 1;
   }
   if (options.trace) player.afterTick = PrintTraceLine;
-  // An absolute host path reaches the file as it stands, whatever its length or characters.
+  // An absolute host path reaches the file as it stands, whatever its length or characters: the
+  // file is the user's own argument, not a name from a book.
+  m.dos.hostPaths = true;
   std::error_code noCurrentDirectory;
   std::filesystem::path path = std::filesystem::absolute(options.file, noCurrentDirectory);
   if (noCurrentDirectory) path = options.file;

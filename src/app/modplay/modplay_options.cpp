@@ -8,6 +8,8 @@
 namespace lector::modplay {
 namespace {
 
+constexpr double kMostSeconds = 86400;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
@@ -24,8 +26,10 @@ std::string SetValue(ModplayOptions& o, const std::string& name, const std::stri
     if (!ParseNumber(v, o.rate) || o.rate < 5000 || o.rate > 45000)
       return "--rate takes 5000..45000 Hz";
   } else if (name == "--seconds") {
+    // A finite span up to a day: infinities and NaN would make no time at all.
     double seconds = 0;
-    if (!ParseNumber(v, seconds) || seconds <= 0) return "--seconds takes a positive number";
+    if (!ParseNumber(v, seconds) || !(seconds > 0 && seconds <= kMostSeconds))
+      return "--seconds takes a number of seconds above 0, at most 86400";
     o.seconds = seconds;
   } else if (name == "--wav") {
     if (v.empty()) return "--wav needs a file name";

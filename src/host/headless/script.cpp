@@ -9,6 +9,8 @@
 namespace lector::host {
 namespace {
 
+constexpr long long kMostWaitMs = 24LL * 60 * 60 * 1000;
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -22,7 +24,8 @@ bool ToInt(const std::string& s, long long& v) {
 }
 
 // Parses one line into events; returns an error message or "".
-std::string ParseLine(const std::string& line, int number, std::vector<ScriptEvent>& out) {
+std::string ParseLine(const std::string& line, int number, ScriptScreen screen,
+                      std::vector<ScriptEvent>& out) {
   const auto words = Words(line);
   if (words.empty() || words[0][0] == '#') return "";
   const std::string& cmd = words[0];
@@ -54,8 +57,10 @@ std::string ParseLine(const std::string& line, int number, std::vector<ScriptEve
     if (words.size() < 3 || words.size() > (withButton ? 4u : 3u))
       return cmd + (withButton ? " takes X Y [left|right]" : " takes X Y");
     long long x = 0, y = 0;
-    if (!ToInt(words[1], x) || !ToInt(words[2], y) || x < 0 || y < 0 || x > 4095 || y > 4095)
-      return "bad position";
+    if (!ToInt(words[1], x) || !ToInt(words[2], y) || x < 0 || y < 0 || x >= screen.width ||
+        y >= screen.height)
+      return "the position is not on the screen (" + std::to_string(screen.width) + "x" +
+             std::to_string(screen.height) + ")";
     e.x = static_cast<int>(x);
     e.y = static_cast<int>(y);
     if (words.size() == 4) {
@@ -77,7 +82,8 @@ std::string ParseLine(const std::string& line, int number, std::vector<ScriptEve
   }
   if (cmd == "wait") {
     long long ms = 0;
-    if (words.size() != 2 || !ToInt(words[1], ms) || ms < 0) return "wait takes milliseconds";
+    if (words.size() != 2 || !ToInt(words[1], ms) || ms < 0 || ms > kMostWaitMs)
+      return "wait takes milliseconds, at most a day (86400000)";
     e.kind = EventKind::wait;
     e.ms = ms;
     out.push_back(e);
@@ -95,14 +101,14 @@ std::string ParseLine(const std::string& line, int number, std::vector<ScriptEve
 
 }  // namespace
 
-ScriptResult ParseScript(const std::string& source) {
+ScriptResult ParseScript(const std::string& source, ScriptScreen screen) {
   ScriptResult r;
   std::istringstream in(source);
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string error = ParseLine(line, number, r.events);
+    const std::string error = ParseLine(line, number, screen, r.events);
     if (!error.empty()) {
       r.error = std::to_string(number) + ": " + error;
       r.events.clear();

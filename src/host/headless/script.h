@@ -27,8 +27,14 @@ struct ScriptResult {
   std::string error;  // "LINE: message" when a line cannot be parsed
 };
 
+// The largest screen the script's positions may name, in pixels.
+struct ScriptScreen {
+  int width = 0, height = 0;
+};
+
 // Parses a whole script. `text` lines give one event per character, `click` a press and a
-// release, so that every event is delivered at an idle point of its own.
-ScriptResult ParseScript(const std::string& source);
+// release, so that every event is delivered at an idle point of its own. Positions lie on the
+// screen; a wait lasts at most a day.
+ScriptResult ParseScript(const std::string& source, ScriptScreen screen);
 
 }  // namespace lector::host

@@ -2,10 +2,11 @@
 // its SetTime offset, disk space, program parameters and the exit code.
 //
 // Model: a DOS name is resolved to a host path through the drive table; every drive's root is the
-// book directory unless `--drive` maps it elsewhere, and a host path (starting with "/") stands as
-// it is. "\" separates the components; each matches a host name case-insensitively, and ".."
-// never climbs above a drive's root. PRN and LPT1..LPT3 (any case, with or without ":" and an
-// extension, in any folder) open the printer sink for appending.
+// book directory unless `--drive` maps it elsewhere. "\" and "/" separate the components, as on
+// DOS; each matches a host name case-insensitively, and ".." never climbs above a drive's root,
+// so no DOS name reaches outside its drive. Only where the host itself names a file (modplay's
+// module) does a host path starting with "/" stand as it is (`hostPaths`). PRN and LPT1..LPT3 (any
+// case, with or without ":" and an extension, in any folder) open the printer sink for appending.
 //
 // Files work like the classic typed and untyped files: Assign names a `File`, Reset, Rewrite and
 // Append open it with a record size, and positions and sizes count records. Errors are DOS codes
@@ -63,6 +64,7 @@ constexpr int kMaxOpenFiles = 15;
 struct Dos {
   std::filesystem::path bookDirectory = ".";
   std::map<char, std::filesystem::path> drives;  // 'A'..'Z' → host directory
+  bool hostPaths = false;  // names starting with "/" are host paths, not DOS names
   char currentDrive = 'C';
   std::string currentDirectory = "\\";         // of the current drive, with the leading backslash
   std::filesystem::path printerSink;           // empty: lpt1.prn in the book directory

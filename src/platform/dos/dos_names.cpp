@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 4> kPrinterDevices{"PRN", "LPT1", "LPT2",
 
 bool IsPrinterName(std::string_view name) {
   if (!name.empty() && name.back() == ':') name.remove_suffix(1);
-  const std::size_t cut = name.find_last_of("\\:");
+  const std::size_t cut = name.find_last_of("\\/:");
   if (cut != std::string_view::npos) name.remove_prefix(cut + 1);
   name = name.substr(0, name.find('.'));
   for (std::string_view device : kPrinterDevices) {
@@ -40,7 +40,7 @@ fs::path MatchComponent(const fs::path& dir, std::string_view component) {
 
 void AddComponents(std::vector<std::string>& components, std::string_view path) {
   while (!path.empty()) {
-    const std::size_t cut = path.find('\\');
+    const std::size_t cut = path.find_first_of("\\/");
     const std::string_view part = path.substr(0, cut);
     if (part == "..") {
       if (!components.empty()) components.pop_back();
@@ -62,7 +62,7 @@ fs::path DriveRoot(const Dos& d, char drive) {
 ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
   ResolvedName r;
   r.drive = d.currentDrive;
-  if (!name.empty() && name.front() == '/') {
+  if (d.hostPaths && !name.empty() && name.front() == '/') {
     r.host = fs::path(std::string(name));
     return r;
   }
@@ -79,7 +79,8 @@ ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
     }
     name.remove_prefix(2);
   }
-  if ((name.empty() || name.front() != '\\') && r.drive == d.currentDrive) {
+  const bool fromRoot = !name.empty() && (name.front() == '\\' || name.front() == '/');
+  if (!fromRoot && r.drive == d.currentDrive) {
     AddComponents(r.components, d.currentDirectory);
   }
   AddComponents(r.components, name);

@@ -64,8 +64,19 @@ TEST_F(DosTest, NamesMatchEachComponentIgnoringCaseAndStayInsideTheRoot) {
   EXPECT_EQ(ResolveDosName(m.dos, "C:\\NOTAS\\NEW.TXT").host, root / "Notas" / "NEW.TXT");
   EXPECT_EQ(ResolveDosName(m.dos, "C:\\NADA\\X.TXT").error, kPathNotFound);
   EXPECT_EQ(ResolveDosName(m.dos, "1:\\X").error, kInvalidDrive);
+  // A host path stands as it is only where the host allows it; elsewhere "/" separates DOS
+  // components like "\\" and no name leaves the drive's root, whatever its separators.
   const std::string host = (root / "Notas" / "Uno.Txt").string();
+  EXPECT_NE(ResolveDosName(m.dos, host).host, fs::path(host));
+  m.dos.hostPaths = true;
   EXPECT_EQ(ResolveDosName(m.dos, host).host, fs::path(host));
+  m.dos.hostPaths = false;
+  EXPECT_EQ(ResolveDosName(m.dos, "c:/notas/uno.txt").host, uno);
+  EXPECT_EQ(ResolveDosName(m.dos, "/Notas\\../notas/UNO.TXT").host, uno);
+  EXPECT_EQ(ResolveDosName(m.dos, "c:/etc/passwd").host, root / "etc" / "passwd");
+  EXPECT_EQ(ResolveDosName(m.dos, "x/../../evil").host, root / "evil");
+  EXPECT_EQ(ResolveDosName(m.dos, "\\..\\../..//evil").host, root / "evil");
+  EXPECT_TRUE(ResolveDosName(m.dos, "c:/notas/lpt1").printer);
 }
 
 TEST_F(DosTest, AMappedDriveHasItsOwnRoot) {
