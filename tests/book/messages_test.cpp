@@ -41,13 +41,14 @@ TEST_F(MessagesTest, ReferencesAndTheirFallbacks) {
              "{msg}x.{msg}3.{msg}.\n"  // 4: not numbers insert nothing
              "a{msg}12\n"              // 5: digits run past the line
              "{msg}7.\n{msg}6.!\n"     // 6, 7: a cycle
+             "b{msg}-1.c\n"            // 8: a negative number names no message
              "{eof}"));
   struct Case {
     int n;
     std::string text;
   };
   for (const Case& c : {Case{-1, ""}, Case{-32768, ""}, Case{0, ""}, Case{1, "AtresB"}, Case{2, ""},
-                        Case{3, "tres"}, Case{4, "tres"}, Case{5, "a"}}) {
+                        Case{3, "tres"}, Case{4, "tres"}, Case{5, "a"}, Case{8, "bc"}}) {
     EXPECT_EQ(GetMessage(reader, c.n), c.text) << "message " << c.n;
   }
   const std::string cycle = GetMessage(reader, 6);

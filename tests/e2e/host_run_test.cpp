@@ -7,12 +7,16 @@ namespace lector::e2e {
 namespace {
 
 TEST(HostRunTest, AScriptLineThatCannotBeParsedStopsTheRunBeforeItStarts) {
-  const auto dir = FreshDir("bad_script");
-  const RunResult r =
-      RunLector(dir, "--script script.txt --snap-on-exit end.png", "key Esc\nwait soon\n");
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find("script.txt:2:"), std::string::npos) << r.err;
-  EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
+  // A word for a number, a wait longer than a day (which overflowed the clock) and a position
+  // off the largest screen of the adapter (cga: 640x200).
+  for (const char* bad : {"wait soon", "wait 9223372036854775807", "click 10 200"}) {
+    const auto dir = FreshDir("bad_script");
+    const RunResult r = RunLector(dir, "--script script.txt --adapter cga --snap-on-exit end.png",
+                                  std::string("key Esc\n") + bad + "\n");
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.err.find("script.txt:2:"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
+  }
 }
 
 TEST(HostRunTest, AHostOptionWithABadValueStopsTheRun) {
