@@ -1,8 +1,8 @@
-// The reader against damaged copies of the demo book: the book file cut short at every kilobyte
-// and at every byte of its directory, and changed at random places. Each copy is opened headless
-// with a script that turns pages, opens the contents, the enlarged view and a search; every run
-// ends with a code the reader gives (0, 3, 9, 10 or 100), with a report when it stops on an
-// error, and writes nothing outside the book folder.
+// The reader against damaged copies of the demo book in both its storage forms: its files cut
+// short and changed at random places. Each copy is opened headless with a script that turns
+// pages, opens the contents, the enlarged view and a search; every run ends with a code the
+// reader gives (0, 3, 9, 10 or 100), with a report when it stops on an error, and writes nothing
+// outside the book folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,51 +61,73 @@ Outcome RunOn(const fs::path& book) {
   return o;
 }
 
-TEST(DamagedBookSweep, EveryDamagedCopyEndsWithAReaderCodeAndWritesOnlyInItsFolder) {
-  const fs::path work = FreshDir("damaged_sweep");
-  const fs::path book = work / "book";
+// Runs the reader on damaged copies of each named file of the book folder: cut short at every
+// kilobyte (and the book file at every byte of its directory) and changed at `changes` seeded
+// random places. Every run ends with a reader's code and a report on an error, and leaves no file
+// outside the book folder; the files it made there go before the next run.
+void Sweep(const fs::path& book, const std::vector<std::string>& files, int changes) {
+  const fs::path work = book.parent_path();
+  const std::set<fs::path> before = Tree(work);
+  const std::set<int> readerCodes = {0, 3, 9, 10, 100};
+  std::mt19937 random(15);
+  for (const std::string& file : files) {
+    const Bytes whole = ReadWholeFile(book / file);
+    std::vector<std::pair<std::string, Bytes>> copies;
+    const auto cutAt = [&](std::size_t cut) {
+      copies.emplace_back(file + " cut at " + std::to_string(cut),
+                          Bytes(whole.data(), whole.data() + cut));
+    };
+    for (std::size_t cut = 0; cut < whole.size(); cut += 1024) cutAt(cut);
+    const bool bookFile = file == "15.cpz";
+    const std::size_t directory =
+        bookFile ? whole.size() - std::min<std::size_t>(whole.size(), kDirectoryBytes) : 0;
+    if (bookFile)
+      for (std::size_t cut = directory; cut < whole.size(); ++cut) cutAt(cut);
+    for (int i = 0; i < changes && !whole.empty(); ++i) {
+      Bytes changed = whole;
+      for (int k = 1 + static_cast<int>(random() % 8); k > 0; --k) {
+        // In the book file half the changes fall into the directory, where every byte steers
+        // the reader.
+        const std::size_t at = bookFile && random() % 2
+                                   ? directory + random() % (whole.size() - directory)
+                                   : random() % whole.size();
+        changed[at] = static_cast<std::uint8_t>(random());
+      }
+      copies.emplace_back(file + " changed, " + std::to_string(i), std::move(changed));
+    }
+    for (const auto& [name, bytes] : copies) {
+      WriteWholeFile(book / file, bytes);
+      const Outcome o = RunOn(book);
+      EXPECT_TRUE(readerCodes.contains(o.code)) << name << ": code " << o.code;
+      if (o.code != 0 && o.code != 3) {
+        EXPECT_FALSE(o.report.empty()) << name << ": code " << o.code;
+      }
+      for (const fs::path& p : Tree(work)) {
+        if (before.contains(p)) continue;
+        ASSERT_EQ(p.parent_path(), book) << name << " wrote " << p;
+        fs::remove_all(p);
+      }
+    }
+    WriteWholeFile(book / file, whole);
+  }
+}
+
+TEST(DamagedBookSweep, ThePackedBook) {
+  const fs::path book = FreshDir("damaged_packed") / "book";
   fs::create_directories(book);
   for (const auto& e : fs::directory_iterator(LECTOR_DEMO_BOOK))
     fs::copy(e.path(), book / e.path().filename(), fs::copy_options::recursive);
-  const Bytes whole = ReadWholeFile(book / "15.cpz");
-  const std::set<fs::path> before = Tree(work);
+  Sweep(book, {"15.cpz"}, 1000);
+}
 
-  std::vector<std::pair<std::string, Bytes>> copies;
-  const auto cutAt = [&](std::size_t cut) {
-    copies.emplace_back("cut at " + std::to_string(cut), Bytes(whole.data(), whole.data() + cut));
-  };
-  for (std::size_t cut = 0; cut < whole.size(); cut += 1024) cutAt(cut);
-  const std::size_t directory = whole.size() - std::min<std::size_t>(whole.size(), kDirectoryBytes);
-  for (std::size_t cut = directory; cut < whole.size(); ++cut) cutAt(cut);
-  std::mt19937 random(15);
-  for (int i = 0; i < 1000; ++i) {
-    Bytes changed = whole;
-    const int changes = 1 + static_cast<int>(random() % 8);
-    for (int k = 0; k < changes; ++k) {
-      // Half the changes fall into the directory, where every byte steers the reader.
-      const std::size_t at = random() % 2 ? directory + random() % (whole.size() - directory)
-                                          : random() % whole.size();
-      changed[at] = static_cast<std::uint8_t>(random());
-    }
-    copies.emplace_back("random change " + std::to_string(i), std::move(changed));
-  }
-
-  const std::set<int> readerCodes = {0, 3, 9, 10, 100};
-  for (const auto& [name, bytes] : copies) {
-    WriteWholeFile(book / "15.cpz", bytes);
-    const Outcome o = RunOn(book);
-    EXPECT_TRUE(readerCodes.contains(o.code)) << name << ": code " << o.code;
-    if (o.code != 0 && o.code != 3) {
-      EXPECT_FALSE(o.report.empty()) << name << ": code " << o.code;
-    }
-    // Files the reader made in the book folder go, so that every copy starts alike; nothing may
-    // appear anywhere else.
-    for (const fs::path& p : Tree(work)) {
-      if (before.contains(p)) continue;
-      ASSERT_EQ(p.parent_path(), book) << name << " wrote " << p;
-      fs::remove_all(p);
-    }
-  }
+TEST(DamagedBookSweep, TheSeparateBookAndItsChapterFiles) {
+  const fs::path book = SeparateDemoBook("damaged_separate");
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(book))
+    if (e.is_regular_file()) files.push_back(e.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_GT(files.size(), 2u) << "the chapters lie in files of their own";
+  Sweep(book, files, 100);
 }
 
 }  // namespace

@@ -265,16 +265,7 @@ TEST(ReaderRunTest, ADamagedBookEndsWithTheErrorReportAndItsFaultOnStandardError
 }
 
 TEST(ReaderRunTest, AMissingChapterFileOfTheSeparateFormEndsWithCode9) {
-  const auto dir = FreshDir("separate");
-  const fs::path source = dir / "source";
-  fs::copy(LECTOR_DEMO_SOURCE, source, fs::copy_options::recursive);
-  std::string manifest = ReadFile(source / "book.txt");
-  manifest.replace(manifest.find("storage packed"), 14, "storage separate");
-  std::ofstream(source / "book.txt") << manifest;
-  const fs::path book = dir / "book";
-  const std::string build =
-      std::string("'") + LECTOR_CPZBUILD + "' '" + source.string() + "' '" + book.string() + "'";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  const fs::path book = SeparateDemoBook("separate");
   fs::remove(book / "15-2");
   const RunResult r = RunLector(book, "--script script.txt --speed max",
                                 Paced("key Enter\nkey Home\nkey End\nkey 8\nkey Enter\nkey N\n"));

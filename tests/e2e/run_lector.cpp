@@ -42,6 +42,21 @@ std::filesystem::path WholeDemoBook(const std::string& name) {
   return dir;
 }
 
+std::filesystem::path SeparateDemoBook(const std::string& name) {
+  namespace fs = std::filesystem;
+  const auto dir = FreshDir(name);
+  const fs::path source = dir / "source";
+  fs::copy(LECTOR_DEMO_SOURCE, source, fs::copy_options::recursive);
+  std::string manifest = ReadFile(source / "book.txt");
+  manifest.replace(manifest.find("storage packed"), 14, "storage separate");
+  std::ofstream(source / "book.txt") << manifest;
+  const fs::path book = dir / "book";
+  const std::string build =
+      std::string("'") + LECTOR_CPZBUILD + "' '" + source.string() + "' '" + book.string() + "'";
+  EXPECT_EQ(std::system(build.c_str()), 0) << build;
+  return book;
+}
+
 bool Has(const std::string& state, const std::string& member) {
   // A member whose value is a number matches only where the number ends too, so that
   // "currentPage": 1 is not found in "currentPage": 10; other members may end anywhere.

@@ -28,6 +28,9 @@ std::filesystem::path FreshDir(const std::string& name);
 std::filesystem::path DemoBookDir(const std::string& name);
 // A fresh copy of the whole demo book folder: the book and its title music.
 std::filesystem::path WholeDemoBook(const std::string& name);
+// The demo book built by cpzbuild in its separate form (the chapters in files of their own) into
+// a fresh folder `name`/book; its source is copied to `name`/source.
+std::filesystem::path SeparateDemoBook(const std::string& name);
 
 // Whether a state file's text holds the member, such as Field("currentPage", 3).
 // A number at the member's end must be the whole number: Field("currentPage", 1) does not match 10.
