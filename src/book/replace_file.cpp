@@ -1,44 +1,57 @@
-// ReplaceFile: a temporary file written through the DOS services, then renamed over the target.
+// ReplaceFile and the two halves it is made of: the temporary file written through the DOS
+// services, then renamed over the target.
 #include "book/replace_file.h"
 
 #include <filesystem>
-#include <string>
 #include <system_error>
 
 #include "platform/machine.h"
 
 namespace lector {
 
+std::string ReplacementName(std::string_view dosName) {
+  const dos::SplitName parts = dos::FSplit(dosName);
+  return parts.dir + parts.name + ".$$$";
+}
+
+int FinishReplacement(Machine& m, dos::File& temp, std::string_view dosName, bool complete) {
+  dos::Dos& d = m.dos;
+  dos::Close(m, temp);
+  int error = dos::IOResult(d);
+  if (error != 0) {
+    // A pending error kept the close from running.
+    dos::Close(m, temp);
+    dos::IOResult(d);
+  } else if (!complete) {
+    error = dos::kDiskWriteError;
+  }
+  const std::filesystem::path tempPath = dos::ResolveDosName(d, ReplacementName(dosName)).host;
+  std::error_code ec;
+  if (error != 0) {
+    std::filesystem::remove(tempPath, ec);
+    return error;
+  }
+  // The host's rename replaces the old file in one step; DOS's own Rename refuses an existing
+  // target.
+  std::filesystem::rename(tempPath, dos::ResolveDosName(d, dosName).host, ec);
+  if (ec) {
+    std::filesystem::remove(tempPath, ec);
+    return dos::kAccessDenied;
+  }
+  return 0;
+}
+
 int ReplaceFile(Machine& m, std::string_view dosName, std::span<const std::uint8_t> bytes) {
   dos::Dos& d = m.dos;
   const dos::ResolvedName target = dos::ResolveDosName(d, dosName);
   if (target.error != 0) return target.error;
   if (target.printer) return dos::kAccessDenied;
-  const dos::SplitName parts = dos::FSplit(dosName);
-  const std::string tempName = parts.dir + parts.name + ".$$$";
-
   dos::IOResult(d);
   dos::File f;
-  dos::Assign(f, tempName);
+  dos::Assign(f, ReplacementName(dosName));
   dos::Rewrite(m, f, 1);
   dos::BlockWrite(m, f, bytes, bytes.size());
-  dos::Close(m, f);
-  const dos::ResolvedName temp = dos::ResolveDosName(d, tempName);
-  std::error_code ec;
-  if (const int error = dos::IOResult(d); error != 0) {
-    dos::Close(m, f);
-    dos::IOResult(d);
-    std::filesystem::remove(temp.host, ec);
-    return error;
-  }
-  // The host's rename replaces the old file in one step; DOS's own Rename refuses an existing
-  // target.
-  std::filesystem::rename(temp.host, target.host, ec);
-  if (ec) {
-    std::filesystem::remove(temp.host, ec);
-    return dos::kAccessDenied;
-  }
-  return 0;
+  return FinishReplacement(m, f, dosName, true);
 }
 
 }  // namespace lector

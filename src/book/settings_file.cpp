@@ -57,9 +57,9 @@ std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t i) {
 
 }  // namespace
 
-void WriteSettings(Reader& reader) {
+int WriteSettings(Reader& reader) {
   const std::string name = SettingsName(reader);
-  if (!IsConfinedName(name)) return;
+  if (!IsConfinedName(name)) return 0;  // the book names no file of the reader's folder
   std::array<std::uint8_t, 2 * kSettingsWords> bytes{};
   std::size_t i = 0;
   const auto put = [&](auto value, int) {
@@ -69,7 +69,7 @@ void WriteSettings(Reader& reader) {
   };
   put(reader.state.bookmarkPage, 0);
   VisitLook(std::as_const(reader), put);
-  ReplaceFile(reader.machine, reader.state.programDirectory + name, bytes);
+  return ReplaceFile(reader.machine, reader.state.programDirectory + name, bytes);
 }
 
 int ReadOptions(Reader& reader, std::string_view name) {

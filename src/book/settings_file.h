@@ -15,8 +15,10 @@ struct Reader;
 
 constexpr std::size_t kSettingsWords = 147;
 
-// Writes the settings file; a failure leaves the old file and shows nothing.
-void WriteSettings(Reader& reader);
+// Writes the settings file; returns the DOS error, 0 on success or when the book's name for it
+// would leave the program directory (nothing is written then). A failure leaves the old file and
+// shows nothing.
+int WriteSettings(Reader& reader);
 // The name of the options file, without its ".cfg", that "/O" and the O command read.
 constexpr std::string_view kOptionsFileName = "15";
 // Reads programDirectory + name + ".cfg" into the look; returns the DOS result of the open, and

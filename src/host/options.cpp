@@ -10,6 +10,8 @@
 namespace lector::host {
 namespace {
 
+constexpr long kMaxMemoryKb = 1024 * 1024;
+
 std::optional<long> ParseNumber(const std::string& s, int base) {
   long v = 0;
   const char* first = s.data();
@@ -109,6 +111,8 @@ const char kHostOptionsHelp[] =
     "  --lpt LIST              printer ports, e.g. 0x378,0x278+s1 (+s1 Stereo-on-1, +ss Sound\n"
     "                          Source), or none\n"
     "  --sb BASE|none          the Sound Blaster's port (default 0x220)\n"
+    "  --memory KB             memory left for what the program loads, 0..1048576 KB\n"
+    "                          (default: no limit)\n"
     "  --no-mouse              no mouse driver\n"
     "  --mono-text             the text screen in black and white\n"
     "  --drive X=DIR           DOS drive X is the folder DIR\n"
@@ -171,6 +175,13 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
          const auto port = ParsePort(v);
          if (port) o.soundBlaster = *port;
          return port.has_value();
+       }},
+      {"--memory",
+       [&](const std::string& v) {
+         const auto kb = ParseNumber(v, 10);
+         if (!kb || *kb < 0 || *kb > kMaxMemoryKb) return false;
+         o.memoryBytes = static_cast<std::size_t>(*kb) * 1024;
+         return true;
        }},
       {"--drive",
        [&](const std::string& v) {

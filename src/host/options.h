@@ -28,6 +28,8 @@ struct HostOptions {
   // (a Sound Source) instead of the plain DAC; "none" for no printer ports.
   std::vector<sound::PrinterPortConfig> lpt{{}};
   std::optional<std::uint16_t> soundBlaster = 0x220;  // nothing: no Sound Blaster
+  // --memory KB: memory left for what the program loads while it runs; nothing: no limit.
+  std::optional<std::size_t> memoryBytes;
   bool mouse = true;
   bool monoText = false;
   std::map<char, std::filesystem::path> drives;

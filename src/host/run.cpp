@@ -29,6 +29,7 @@ void SetUpMachine(Machine& m, const HostOptions& o) {
   m.console.mode = m.bios.videoModeAtStart;
   sound::InstallSoundHardware(m, {o.lpt, o.soundBlaster});
   m.mouse.installed = o.mouse;
+  if (o.memoryBytes) m.memoryAvailable = *o.memoryBytes;
 }
 
 namespace {

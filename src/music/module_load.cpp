@@ -27,10 +27,10 @@ std::uint16_t Word(const std::vector<std::uint8_t>& b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] << 8 | b[at + 1]);
 }
 
-// Takes memory for a block; false when the heap has not that much left.
-bool Allocate(ModulePlayer& p, std::size_t bytes) {
+// Takes memory for a block; false when the machine has not that much left.
+bool Allocate(const Machine& m, ModulePlayer& p, std::size_t bytes) {
   const std::size_t taken = Paragraphs(bytes) * kParagraph;
-  if (p.memoryAvailable - p.module.bytesInUse < taken) return false;
+  if (m.memoryAvailable - p.module.bytesInUse < taken) return false;
   p.module.bytesInUse += taken;
   return true;
 }
@@ -63,7 +63,7 @@ SampleHeader ReadSampleHeader(const std::vector<std::uint8_t>& header, std::size
 
 int Load(Machine& m, ModulePlayer& p, dos::File& f) {
   ModuleMemory& mem = p.module;
-  if (!Allocate(p, kHeaderSize)) return kNoMemory;
+  if (!Allocate(m, p, kHeaderSize)) return kNoMemory;
   mem.headerAndPatterns.assign(kHeaderSize, 0);
   if (!ReadBlock(m, f, mem.headerAndPatterns.data(), kHeaderSize)) return kCannotRead;
   const std::uint8_t songLength = mem.headerAndPatterns[kSongLengthOffset];
@@ -74,7 +74,7 @@ int Load(Machine& m, ModulePlayer& p, dos::File& f) {
 
   const std::size_t patternBytes = (highest + 1) * kPatternSize;
   mem.bytesInUse -= Paragraphs(kHeaderSize) * kParagraph;
-  if (!Allocate(p, kHeaderSize + patternBytes)) return kNoMemory;
+  if (!Allocate(m, p, kHeaderSize + patternBytes)) return kNoMemory;
   mem.headerAndPatterns.resize(kHeaderSize + patternBytes);
   if (!ReadBlock(m, f, mem.headerAndPatterns.data() + kHeaderSize, patternBytes)) {
     return kCannotRead;
@@ -86,7 +86,7 @@ int Load(Machine& m, ModulePlayer& p, dos::File& f) {
     mem.samples[n] = s;
     if (s.length == 0) continue;
     const std::size_t blockBytes = (s.length / kParagraph + 1) * 2 * kParagraph;
-    if (!Allocate(p, blockBytes)) return kNoMemory;
+    if (!Allocate(m, p, blockBytes)) return kNoMemory;
     mem.sampleBlocks[n].assign(blockBytes + kSamplePadding, 0);
     if (s.length >= kBigSampleWords) p.song.bigSampleMode = true;
     auto* data = reinterpret_cast<std::uint8_t*>(mem.sampleBlocks[n].data());

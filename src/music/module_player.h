@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,8 +98,6 @@ struct ModulePlayer {
   std::string fileName = "tAAA.mod";  // the name PlayModule was last given
   // Called on the interrupt side after each music tick (a player's trace); empty: nothing.
   std::function<void(const ModulePlayer&)> afterTick;
-  // Heap left for module memory; the machine's memory when left at its default.
-  std::size_t memoryAvailable = std::numeric_limits<std::size_t>::max();
 };
 
 // Loads the module and starts it playing through the device at the rate. Returns kPlaying,

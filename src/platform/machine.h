@@ -4,7 +4,9 @@
 // service through it; the host feeds input into its devices at idle points and reads its screen.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "platform/bios/bios.h"
@@ -38,6 +40,10 @@ struct Machine {
   bios::Bios bios;
   mouse::Mouse mouse;
   sound::SoundHardware sound;
+
+  // Memory left for what the program loads while it runs (the module player's blocks), in bytes:
+  // as much as the host has unless a host option or a test lowers it.
+  std::size_t memoryAvailable = std::numeric_limits<std::size_t>::max();
 
   HostPort* host = nullptr;
   bool endRequested = false;  // the host asks the program to end (the window was closed)

@@ -6,6 +6,7 @@
 #include "book/messages.h"
 #include "book/notes_index_file.h"
 #include "book/settings_file.h"
+#include "platform/cp437.h"
 #include "reader/halt.h"
 #include "reader/message_numbers.h"
 #include "reader/reader.h"
@@ -16,9 +17,22 @@ namespace lector {
 
 namespace {
 
-void WriteReaderFiles(Reader& reader) {
-  WriteSettings(reader);
-  SaveNotesIndex(reader, NotesIndexName(reader));
+// Writes the settings file and the notes index. The screen has no room left for a message, so a
+// file that could not be saved is named in the report the program ends with (empty when both were
+// saved); the previous copy of such a file stays as it was.
+std::string WriteReaderFiles(Reader& reader) {
+  std::string report;
+  const auto note = [&](int error, const std::string& what) {
+    if (error == 0) return;
+    if (!report.empty()) report += "; ";
+    report += what + " could not be saved (DOS error " + std::to_string(error) + ")";
+  };
+  note(WriteSettings(reader),
+       "the settings file " +
+           Cp437ToUtf8(reader.state.programDirectory + GetMessage(reader, kMessageSettingsFile)));
+  const std::string index = NotesIndexName(reader);
+  note(SaveNotesIndex(reader, index), "the notes index " + Cp437ToUtf8(index));
+  return report;
 }
 
 int Length(const std::string& s) {
@@ -49,7 +63,7 @@ void WriteFarewell(Reader& reader) {
 void EndOfRun(Reader& reader) {
   Machine& m = reader.machine;
   reader.state.leaveRequested = true;
-  WriteReaderFiles(reader);
+  const std::string report = WriteReaderFiles(reader);
   ReturnToStartTextMode(reader);
   RestoreTextScreen(reader);
   console::TextBackground(m.console, 3);
@@ -59,12 +73,11 @@ void EndOfRun(Reader& reader) {
   WriteFarewell(reader);
   m.console.textAttr = reader.state.startTextAttr;
   console::GotoXY(m.console, 1, reader.state.startCursorRow - 2);
-  Halt(0);
+  Halt(0, report);
 }
 
 void EndWithoutFarewell(Reader& reader) {
-  WriteReaderFiles(reader);
-  Halt(0);
+  Halt(0, WriteReaderFiles(reader));
 }
 
 }  // namespace lector

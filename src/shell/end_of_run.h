@@ -6,11 +6,12 @@ namespace lector {
 
 struct Reader;
 
-// Writes the settings file and the notes index (errors silent), returns to the text screen as it
-// was at start, writes the farewell and halts with exit code 0.
+// Writes the settings file and the notes index, returns to the text screen as it was at start,
+// writes the farewell and halts with exit code 0. A file that could not be saved shows nothing on
+// the screen; the halt's report names it.
 [[noreturn]] void EndOfRun(Reader& reader);
 // Writes the settings file and the notes index and halts with exit code 0, leaving the screen as
-// it is.
+// it is; the halt's report names a file that could not be saved.
 [[noreturn]] void EndWithoutFarewell(Reader& reader);
 // The farewell lines, for 40 or 80 columns as the start text mode had.
 void WriteFarewell(Reader& reader);

@@ -4,6 +4,7 @@
 
 #include "book/markup_codes.h"
 #include "book/messages.h"
+#include "book/replace_file.h"
 #include "platform/console/console.h"
 #include "platform/up_case.h"
 #include "reader/keyboard.h"
@@ -122,11 +123,13 @@ std::optional<std::string> AskFileName(Reader& reader, DialogRow& row, const std
 }
 
 // Opens the output; the printer only through the device the book names, so that the book can
-// never make the dialog replace a file.
+// never make the dialog replace a file. A file is written beside the one named and replaces it
+// only when every page went in, so that a full disk never costs the earlier copy.
 bool OpenOutput(Reader& reader, dos::File& out, bool printer, const std::string& name) {
   Machine& m = reader.machine;
-  if (printer && !dos::ResolveDosName(m.dos, name).printer) return false;
-  dos::Assign(out, name);
+  const bool device = dos::ResolveDosName(m.dos, name).printer;
+  if (printer && !device) return false;
+  dos::Assign(out, device ? name : ReplacementName(name));
   dos::Rewrite(m, out, 1);
   return dos::IOResult(m.dos) == 0;
 }
@@ -141,21 +144,28 @@ void ReportOpenFailure(Reader& reader, bool printer) {
   reader.hooks.askKey(reader, text);
 }
 
-// The pages one after another; Esc read between two pages stops the run.
-void SendPages(Reader& reader, dos::File& out, bool printer, int first, int last) {
+// The pages one after another into the output opened for `name`; Esc read between two pages
+// stops the run, and the pages sent until then are kept.
+void SendPages(Reader& reader, dos::File& out, bool printer, const std::string& name, int first,
+               int last) {
+  bool complete = true;
   for (int page = first; page <= last; ++page) {
     const auto p = static_cast<std::int16_t>(page);
     if (printer)
       PrintPageText(reader, out, p);
     else
-      WritePageToFile(reader, out, p);
+      complete = WritePageToFile(reader, out, p) && complete;
     if (!console::KeyPressed(reader.machine)) continue;
     const std::uint8_t k = ReadKeyRaw(reader);
     if (k == 0) ReadKeyRaw(reader);
     if (k == kEsc) break;
   }
-  dos::Close(reader.machine, out);
-  dos::IOResult(reader.machine.dos);
+  if (out.device) {
+    dos::Close(reader.machine, out);
+    dos::IOResult(reader.machine.dos);
+  } else {
+    FinishReplacement(reader.machine, out, name, complete);
+  }
 }
 
 }  // namespace
@@ -210,7 +220,7 @@ void PrintDialog(Reader& reader, std::int16_t) {
     return finish();
   }
   saved.Restore();
-  SendPages(reader, out, printer, first, last);
+  SendPages(reader, out, printer, name, first, last);
   SelectTextStyle(reader, style);
 }
 

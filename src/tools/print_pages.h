@@ -43,7 +43,7 @@ void PrintErrorTone(Reader& reader, int ms);
 void PrintPageText(Reader& reader, dos::File& out, std::int16_t page);
 
 // One page into a text file, with its number shown in a box in the middle of the screen. A failed
-// write ends the page with a short low tone.
-void WritePageToFile(Reader& reader, dos::File& out, std::int16_t page);
+// write ends the page with a short low tone and gives false.
+bool WritePageToFile(Reader& reader, dos::File& out, std::int16_t page);
 
 }  // namespace lector

@@ -30,7 +30,7 @@ void ShowPageNumber(Reader& reader, std::int16_t page) {
 
 }  // namespace
 
-void WritePageToFile(Reader& reader, dos::File& out, std::int16_t page) {
+bool WritePageToFile(Reader& reader, dos::File& out, std::int16_t page) {
   Machine& m = reader.machine;
   ShowPageNumber(reader, page);
   const std::string text = PageText(reader, page);
@@ -75,9 +75,10 @@ void WritePageToFile(Reader& reader, dos::File& out, std::int16_t page) {
     if (m.dos.ioResult != 0) {
       dos::IOResult(m.dos);
       PrintErrorTone(reader, 100);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 }  // namespace lector

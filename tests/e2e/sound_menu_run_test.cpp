@@ -1,14 +1,16 @@
 // The sound menu seen from the user's side: offered at the first start when the title module is
 // there, the device and rate chosen in it heard on the title screen until a key fades the music,
-// and M opening it again from a page.
+// M opening it again from a page, and the smaller modules tried in turn when memory is short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "run_lector.h"
 
@@ -93,6 +95,71 @@ TEST(SoundMenuRunTest, TheFirstStartOffersTheMenuAndTheChosenDevicePlaysTheTitle
   EXPECT_GT(Levels(wav, keyAt - 0.5, keyAt), 20u);                // the title music
   EXPECT_GT(Levels(wav, keyAt, keyAt + 0.25), 20u);               // fading for 320 ms, not cut
   EXPECT_EQ(Levels(wav, keyAt + 0.4, MachineSeconds(page)), 1u);  // then stopped
+}
+
+// A module of one looping sawtooth sample of 1000 words: about 4 KB in the player's memory.
+void WriteSmallModule(const fs::path& file) {
+  std::string bytes(1084 + 1024 + 2000, '\0');
+  const auto word = [&](std::size_t at, int v) {
+    bytes[at] = static_cast<char>(v >> 8);
+    bytes[at + 1] = static_cast<char>(v & 0xFF);
+  };
+  word(20 + 22, 1000);  // sample 1: length, finetune 0, volume 64, repeat 0..1000
+  bytes[20 + 25] = 64;
+  word(20 + 28, 1000);
+  bytes[950] = 1;  // song length; the order table is all pattern 0
+  bytes.replace(1080, 4, "M.K.");
+  word(1084, 428);  // row 0, channel 0: period 428, sample 1
+  bytes[1084 + 2] = 0x10;
+  for (std::size_t i = 0; i < 2000; ++i) bytes[1084 + 1024 + i] = static_cast<char>(i % 64 * 4);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(SoundMenuRunTest, WithLittleMemoryTheTitleScreenPlaysTheFirstModuleThatFits) {
+  // Messages 130..133 name MUS, MU1, MU2 and MU3; MUS is the demo's title music (about 26 KB).
+  struct Case {
+    const char* what;
+    const char* memoryKb;
+    std::vector<const char*> small;  // the modules written small; the others are copies of MUS
+    int playing;                     // the message whose module plays, 0 for none
+  };
+  const std::vector<Case> cases = {
+      {"the third module fits", "8", {"MU2", "MU3"}, 132},
+      {"only the last module fits", "8", {"MU3"}, 133},
+      {"nothing fits", "1", {"MU3"}, 0},
+      {"enough memory for the title music", "64", {"MU1", "MU2", "MU3"}, 130},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path dir = DemoBookDir("memory_fallback");
+    for (const char* name : {"MUS", "MU1", "MU2", "MU3"}) {
+      if (std::find(c.small.begin(), c.small.end(), std::string(name)) != c.small.end()) {
+        WriteSmallModule(dir / name);
+      } else {
+        fs::copy_file(fs::path(LECTOR_DEMO_BOOK) / "MUS", dir / name);
+      }
+    }
+    const RunResult r = RunLector(
+        dir, std::string("--lpt 0x378 --script script.txt --wav out.wav --memory ") + c.memoryKb,
+        Paced("key 1\nkey 3\nkey 0\nkey 0\nkey 0\nkey b\nstate title.json\nkey x\n"
+              "state page.json\n"));
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.err, "script ended\n");  // running short of memory is no error to report
+    const std::string title = ReadFile(dir / "title.json");
+    EXPECT_TRUE(Has(title, Field("soundDevice", 1))) << title;
+    EXPECT_TRUE(Has(title, Field("currentModule", c.playing))) << title;
+    EXPECT_TRUE(Has(ReadFile(dir / "page.json"), Field("currentModule", 0)));
+
+    const Wav wav = ReadWav(dir / "out.wav");
+    ASSERT_GT(wav.rate, 0);
+    const double keyAt = MachineSeconds(title);
+    const std::size_t heard = Levels(wav, keyAt - 0.5, keyAt);
+    if (c.playing == 0) {
+      EXPECT_EQ(heard, 1u);
+    } else {
+      EXPECT_GT(heard, 20u);
+    }
+  }
 }
 
 TEST(SoundMenuRunTest, WithoutTheTitleModuleOrWithNosonTheMenuIsNotOffered) {

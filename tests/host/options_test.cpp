@@ -18,7 +18,8 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
                                    "--no-mouse", "--drive",
                                    "d=/tmp",     "--printer",
                                    "p.prn",      "/NOSON",
-                                   "--wav",      "o.wav"});
+                                   "--wav",      "o.wav",
+                                   "--memory",   "300"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
   EXPECT_EQ(o.book, "/tmp");
@@ -36,6 +37,7 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
   EXPECT_EQ(o.drives.at('D'), "/tmp");
   EXPECT_EQ(o.printer, "p.prn");
   EXPECT_EQ(o.wav, "o.wav");
+  EXPECT_EQ(o.memoryBytes, 300u * 1024);
   EXPECT_EQ(o.programArguments, (std::vector<std::string>{"/V", "/NOSON"}));
 }
 
@@ -51,6 +53,9 @@ TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
       {"--lpt", "+s1"},
       {"--sb", "zz"},
       {"--drive", "1=/x"},
+      {"--memory", "-1"},
+      {"--memory", "1048577"},
+      {"--memory", "64k"},
       {"--frobnicate"},
       {"--book"},
       {"--book", "/no/such/folder"},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "module_builder.h"
 #include "music/module_load.h"
@@ -11,13 +12,16 @@
 namespace lector::music {
 namespace {
 
-int LoadBytes(std::vector<std::uint8_t> bytes, ModulePlayer& p, const std::string& name) {
+// Loads the bytes as a module file on a machine with that much memory left.
+int LoadBytes(std::vector<std::uint8_t> bytes, ModulePlayer& p, const std::string& name,
+              std::size_t memory = std::numeric_limits<std::size_t>::max()) {
   const auto path = std::filesystem::temp_directory_path() / ("lector_" + name);
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
   Machine m;
   m.dos.hostPaths = true;  // the module is named by its host path, as modplay names it
+  m.memoryAvailable = memory;
   return LoadModule(m, p, path.string());
 }
 
@@ -83,8 +87,8 @@ TEST(LoaderTest, RepeatRangesAreCutToTheSampleAndLongSamplesSwitchToBigSampleMod
 
 TEST(LoaderTest, MemoryRunningOutGivesResultFourAndFreesEverything) {
   ModulePlayer p;
-  p.memoryAvailable = 1084 + 1024 + 100;  // the patterns fit, the sample does not
-  EXPECT_EQ(LoadBytes(TestModule{}.Bytes(), p, "memory.mod"), kNoMemory);
+  // The patterns fit, the sample does not.
+  EXPECT_EQ(LoadBytes(TestModule{}.Bytes(), p, "memory.mod", 1084 + 1024 + 100), kNoMemory);
   EXPECT_EQ(p.module.bytesInUse, 0u);
   EXPECT_TRUE(p.module.headerAndPatterns.empty());
 }

@@ -52,7 +52,7 @@ TEST_F(MusicControlTest, NotEnoughMemoryTriesTheNextModules) {
   SetMessage(131, "MU1");
   SetMessage(132, "MU2");
   SetMessage(133, "MU3");
-  reader.music.player.memoryAvailable = 1084 + 1024 + 10000;
+  machine.memoryAvailable = 1084 + 1024 + 10000;
   StartMusic(reader, 130);
   EXPECT_EQ(reader.music.currentModule, 132);
 }
@@ -62,7 +62,7 @@ TEST_F(MusicControlTest, TheFallbacksEndWithMessage133) {
   WriteModule("SMALL", 1000);
   for (int n = 130; n <= 133; ++n) SetMessage(n, "BIG");
   SetMessage(134, "SMALL");
-  reader.music.player.memoryAvailable = 1084 + 1024 + 10000;
+  machine.memoryAvailable = 1084 + 1024 + 10000;
   StartMusic(reader, 130);
   EXPECT_EQ(reader.music.currentModule, 0);
   EXPECT_FALSE(reader.music.player.song.playing);

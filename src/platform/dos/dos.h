@@ -14,7 +14,7 @@
 // does nothing (so a run of operations stops at its first failure, as in the classic run-time
 // library). FindFirst, FindNext, GetFAttr and SetFAttr report in `dosError` instead. With the
 // disks write-protected, nothing on them changes. Opening charges the cost of an open, each byte
-// moved the cost of a byte.
+// moved the cost of a byte. A limit on the disk space makes the disks fill up.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +80,9 @@ struct Dos {
   // Every disk is write-protected: opening a file for writing, erasing, renaming and changing
   // attributes fail with kWriteProtected (the printer still takes output).
   bool writeProtected = false;
+  // Bytes the disks can still take, all drives together; nothing: what the host has. A write
+  // beyond it moves only what fits, as on a full disk, and DiskFree reports what is left.
+  std::optional<std::uint64_t> diskSpace;
 };
 
 // Names.

@@ -54,7 +54,9 @@ std::int64_t DiskFree(const Dos& d, int drive) {
   if (ec) return -1;
   // The classic call counts in a 32-bit signed number.
   constexpr auto kMax = static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max());
-  return static_cast<std::int64_t>(std::min(space.available, kMax));
+  const std::uintmax_t available =
+      d.diskSpace ? std::min<std::uintmax_t>(space.available, *d.diskSpace) : space.available;
+  return static_cast<std::int64_t>(std::min(available, kMax));
 }
 
 }  // namespace lector::dos

@@ -55,8 +55,15 @@ void BlockRead(Machine& m, File& f, std::span<std::uint8_t> buffer, std::size_t 
 
 void BlockWrite(Machine& m, File& f, std::span<const std::uint8_t> buffer, std::size_t count,
                 std::size_t* result) {
-  Transfer(m, f, buffer.size(), count, result, kWriting,
-           [&](std::size_t bytes) { return std::fwrite(buffer.data(), 1, bytes, f.stream.get()); });
+  std::optional<std::uint64_t>& space = m.dos.diskSpace;
+  Transfer(m, f, buffer.size(), count, result, kWriting, [&](std::size_t bytes) {
+    // The printer takes everything; a disk only what room it has left.
+    if (!f.device && space)
+      bytes = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, *space));
+    const std::size_t written = std::fwrite(buffer.data(), 1, bytes, f.stream.get());
+    if (!f.device && space) *space -= written;
+    return written;
+  });
 }
 
 void Seek(Machine& m, File& f, std::int64_t record) {

@@ -317,6 +317,29 @@ TEST_F(DosTest, CurrentDirectoryAndDiskSpace) {
   EXPECT_EQ(DiskFree(m.dos, 5), -1);
 }
 
+TEST_F(DosTest, AFillingDiskTakesWhatFitsAndTheRestFails) {
+  m.dos.diskSpace = 5;
+  EXPECT_EQ(DiskFree(m.dos, 0), 5);
+  File f;
+  Assign(f, "LLENO.TXT");
+  Rewrite(m, f, 1);
+  const std::string bytes = "abcdefgh";
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  std::size_t moved = 0;
+  BlockWrite(m, f, {data, 3}, 3, &moved);
+  EXPECT_EQ(moved, 3u);
+  BlockWrite(m, f, {data, bytes.size()}, bytes.size());
+  EXPECT_EQ(IOResult(m.dos), kDiskWriteError);
+  Close(m, f);
+  EXPECT_EQ(Contents(root / "LLENO.TXT"), "abcab");
+  EXPECT_EQ(DiskFree(m.dos, 0), 0);
+  // The printer is no disk: it takes everything.
+  m.dos.printerSink = root / "out.prn";
+  WriteFile("PRN", bytes);
+  EXPECT_EQ(IOResult(m.dos), 0);
+  EXPECT_EQ(Contents(root / "out.prn"), bytes);
+}
+
 TEST(DosProgramTest, VersionAndParameters) {
   Dos d;
   d.parameters = {"/V", "/NOTAS=C:\\N"};
