@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ namespace fs = std::filesystem;
 namespace lector {
 namespace {
 
+// The target's leading choice bytes, then the input.
+Bytes Prefixed(std::initializer_list<std::uint8_t> head, const Bytes& body) {
+  Bytes b;
+  b.reserve(head.size() + body.size());
+  b.insert(b.end(), head.begin(), head.end());
+  b.insert(b.end(), body.begin(), body.end());
+  return b;
+}
+
 struct Seeds {
   fs::path out;
   void Write(const std::string& target, const std::string& name, const Bytes& bytes) const {
@@ -34,9 +44,7 @@ struct Seeds {
   }
   void Write(const std::string& target, const std::string& name, std::uint8_t choice,
              const Bytes& bytes) const {
-    Bytes b{choice};
-    b.insert(b.end(), bytes.begin(), bytes.end());
-    Write(target, name, b);
+    Write(target, name, Prefixed({choice}, bytes));
   }
 };
 
@@ -72,16 +80,10 @@ void TextSeeds(const Seeds& seeds, const fs::path& demo) {
     if (f.filename() == "book.txt") continue;
     const Bytes bytes = ParseSourceText(text, f.string());
     // The stream as a chapter chunk holds it, with the end rule's length of its own.
-    Bytes lzss{0, 255};
-    const Bytes stream = LzssEncode(bytes);
-    lzss.insert(lzss.end(), stream.begin(), stream.end());
-    seeds.Write("lzss", name, lzss);
+    seeds.Write("lzss", name, Prefixed({0, 255}, LzssEncode(bytes)));
     // VGA with justified lines of 60 and one column; EGA with ragged lines in two columns.
-    Bytes vga{0, 60, 0}, ega{1, 128 + 40, 2};
-    vga.insert(vga.end(), bytes.begin(), bytes.end());
-    ega.insert(ega.end(), bytes.begin(), bytes.end());
-    seeds.Write("markup", name + "-vga", vga);
-    seeds.Write("markup", name + "-ega", ega);
+    seeds.Write("markup", name + "-vga", Prefixed({0, 60, 0}, bytes));
+    seeds.Write("markup", name + "-ega", Prefixed({1, 128 + 40, 2}, bytes));
   }
 }
 
