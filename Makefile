@@ -1,7 +1,9 @@
 # The two commands a new user runs: `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup run test bench sheets format clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup run test bench sheets fuzz format clean
 
 all: setup
 	cmake --preset dev >/dev/null
@@ -28,6 +30,13 @@ bench: setup
 sheets: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target sheets
+
+# The libFuzzer targets need clang: Debian's clang package.
+fuzz: setup
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install -y clang" >&2; exit 1; }
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
