@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace lector::host;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  ParseScript(text);
+  ParseScript(text, {640, 480});
   std::vector<std::string> args;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) args.push_back(line);
