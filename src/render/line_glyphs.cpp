@@ -35,7 +35,7 @@ void DrawStroked(Reader& reader, LineState& line, std::string_view c) {
     // and leave part of a wide one bare.
     const int x = graph::GetX(g);
     const int y = line.enlarged && line.style == 1 ? py + 2 * b + ScaleY(reader, 36)
-                                                   : py + 2 * b + reader.screen.lineHeight + 2;
+                                                   : StrokedUnderlineRow(reader, py, b);
     graph::Line(g, x, y, px, y);
   }
   graph::MoveTo(g, graph::GetX(g), graph::GetY(g) - b);

@@ -92,9 +92,12 @@ std::uint16_t MarkupTextWidth(Reader& reader, std::string_view text) {
   return static_cast<std::uint16_t>(width);
 }
 
+int StrokedUnderlineRow(const Reader& reader, int penY, int b) {
+  return penY + 2 * b + reader.screen.lineHeight + 2;
+}
+
 LineRows SmallFontLineRows(const Reader& reader, int penY, int b) {
-  // The underline of a stroked line lies 2·b + lineHeight + 2 below its pen row.
-  const int underline = penY + 2 * b + reader.screen.lineHeight + 2;
+  const int underline = StrokedUnderlineRow(reader, penY, b);
   return {underline - reader.screen.lineHeight + 1, underline};
 }
 

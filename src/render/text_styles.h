@@ -47,6 +47,8 @@ struct LineRows {
   int top, bottom;
 };
 LineRows SmallFontLineRows(const Reader& reader, int penY, int b);
+// The row of a stroked line's underline, drawn from pen row penY with baseline offset b.
+int StrokedUnderlineRow(const Reader& reader, int penY, int b);
 
 // The width of the text in the current style, markup codes and their operands excluded.
 std::uint16_t MarkupTextWidth(Reader& reader, std::string_view text);
