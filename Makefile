@@ -25,7 +25,7 @@ test: setup
 bench: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	scripts/bench build/release/bench
+	scripts/bench build/release
 
 sheets: setup
 	cmake --preset release >/dev/null

@@ -12,15 +12,27 @@ namespace {
 
 struct StopRun {};
 
-// Types a key whenever the reader waits for input; `next` says which, or stops the run.
+// Types a key whenever the reader waits for input; `next` says which, or stops the run. The
+// title screen waits in pauses, polling the keyboard between its animation steps: after the first
+// answer the host types Enter there once, so that the run goes on to the pages.
 class BenchHost : public HostPort {
  public:
   std::function<bool(Machine&)> next;
   void Idle(Machine& m, IdleKind kind) override {
-    if (kind != IdleKind::input || console::KeyPressed(m)) return;
+    if (console::KeyPressed(m)) return;
+    if (kind == IdleKind::pause) {
+      if (answered_ && !titleLeft_)
+        titleLeft_ = console::PushKey(m.console, *console::KeyByName("Enter"));
+      return;
+    }
+    answered_ = true;
     if (!next(m)) throw StopRun{};
   }
   HostTime Clock(const Machine& m) const override { return {1996, 1, 1, m.timing.now}; }
+
+ private:
+  bool answered_ = false;
+  bool titleLeft_ = false;
 };
 
 void RunDemo(const std::function<bool(Machine&)>& next) {
