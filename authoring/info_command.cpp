@@ -16,6 +16,7 @@
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "host/options.h"
+#include "host/standard_options.h"
 #include "platform/cp437.h"
 #include "reader/halt.h"
 #include "reader/reader.h"
@@ -47,7 +48,8 @@ constexpr const char* kUsage =
     "  --sheets DIR       every page a render reaches (-2, -1, 0, the book's pages, the guided\n"
     "                     tour's others) on vga, vga /V, ega, cga and hercules: DIR/SCREEN.png\n"
     "                     the contact sheet of a screen, its pages halved in a labelled grid,\n"
-    "                     and DIR/SCREEN/page_N.png each render as --render writes it\n";
+    "                     and DIR/SCREEN/page_N.png each render as --render writes it\n"
+    "  --help, --version  this text, or the version of cpzinfo\n";
 
 std::optional<int> Number(const std::string& text) {
   int value = 0;
@@ -127,9 +129,10 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
       if (!focus) return std::nullopt;
     } else if (o.render) {
       o.lectorOptions.push_back(a);
-    } else if (!a.starts_with("--") && o.book.empty()) {
+    } else if (!a.starts_with("-") && o.book.empty()) {
       o.book = a;
     } else {
+      if (a.starts_with("-")) error = "unknown option " + a;
       return std::nullopt;
     }
   }
@@ -232,6 +235,7 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
 }  // namespace
 
 int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  if (const auto code = host::AnswerStandardOption(args, "cpzinfo", kUsage, out)) return *code;
   std::string error;
   const std::optional<InfoOptions> options = ParseInfoOptions(args, error);
   if (!options) {

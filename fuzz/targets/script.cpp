@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) args.push_back(line);
   ParseHostOptions(args);
-  WantsHelp(args);
   for (const std::string& a : args) ParseClock(a);
   return 0;
 }

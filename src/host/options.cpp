@@ -120,12 +120,6 @@ const char kHostOptionsHelp[] =
     "  --snap-on-exit FILE.png, --state-on-exit FILE.json  written when the run ends\n"
     "  --wav FILE              headless: the audio output as a WAV file\n";
 
-bool WantsHelp(const std::vector<std::string>& args) {
-  for (const std::string& a : args)
-    if (a == "--help" || a == "-h") return true;
-  return false;
-}
-
 OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
   OptionsResult r;
   HostOptions& o = r.options;

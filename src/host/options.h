@@ -47,8 +47,6 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args);
 
 // The host options, one per line, for a program's --help.
 extern const char kHostOptionsHelp[];
-// Whether the arguments ask for the help text (--help or -h).
-bool WantsHelp(const std::vector<std::string>& args);
 
 // Parses "HH:MM:SS" into nanoseconds since midnight.
 std::optional<std::int64_t> ParseClock(const std::string& text);

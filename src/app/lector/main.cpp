@@ -5,23 +5,31 @@
 
 #include "host/options.h"
 #include "host/run.h"
+#include "host/standard_options.h"
 #include "shell/start_up.h"
+
+namespace {
+
+const std::string kUsage =
+    std::string(
+        "usage: lector [host options] [reader options]\n"
+        "reader options:\n"
+        "  /V                      on a VGA, the detected mode (640 x 480) instead of "
+        "640 x 350\n"
+        "  /DELAY=N                seconds without a key before the title screen (10 or "
+        "more;\n"
+        "                          otherwise 300)\n"
+        "  /NOTAS=DIR              the DOS folder of the notes\n"
+        "  /O                      read the options file 15.CFG of the book directory\n"
+        "  /NOSON                  no music and no sound menu\n") +
+    lector::host::kHostOptionsHelp +
+    "  --help, --version       this text, or the version of lector\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (lector::host::WantsHelp(args)) {
-    std::cout
-        << "usage: lector [host options] [reader options]\n"
-           "reader options:\n"
-           "  /V                      on a VGA, the detected mode (640 x 480) instead of 640 x "
-           "350\n"
-           "  /DELAY=N                seconds without a key before the title screen (10 or more;\n"
-           "                          otherwise 300)\n"
-           "  /NOTAS=DIR              the DOS folder of the notes\n"
-           "  /O                      read the options file 15.CFG of the book directory\n"
-           "  /NOSON                  no music and no sound menu\n"
-        << lector::host::kHostOptionsHelp;
-    return 0;
-  }
+  if (const auto code = lector::host::AnswerStandardOption(args, "lector", kUsage, std::cout))
+    return *code;
   return lector::host::RunHosted(args, lector::RunReader);
 }

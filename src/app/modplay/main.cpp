@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "app/modplay/modplay.h"
-#include "app/version.h"
+#include "platform/version.h"
 
 namespace {
 
