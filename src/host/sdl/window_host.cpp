@@ -250,16 +250,30 @@ bool WindowHost::PumpEvents(Machine& m) {
   return arrived;
 }
 
+void WindowHost::WaitForEvent(Machine& m, std::int64_t ns) {
+  constexpr std::int64_t kMsNs = 1'000'000;
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + kMsNs - 1) / kMsNs))) return;
+  HandleEvent(m, e);
+  PumpEvents(m);
+}
+
 void WindowHost::Idle(Machine& m, IdleKind kind) {
+  const int ends = ends_.count;
   signals_.Take(m, ends_);
   BeginPump(clicks_, m.mouse, kind);
-  PumpEvents(m);
+  const bool arrived = PumpEvents(m) || ends_.count != ends;
   if (m.mouse.moveRequested) {
     m.mouse.moveRequested = false;
     WarpPointer(m);
   }
+  if (OnlyWaiting(watch_, m, kind, arrived)) {
+    if (PresentDue(gate_, m)) Present(m);
+    pace_.Block(m, kLongestBlockNs, [&](std::int64_t ns) { WaitForEvent(m, ns); });
+  }
   EndPump(clicks_, kind);
   if (PresentDue(gate_, m) && RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+  LeaveIdlePoint(watch_, m, kind);
 }
 
 }  // namespace lector::host

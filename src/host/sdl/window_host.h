@@ -3,12 +3,14 @@
 // Model: the program draws into the machine's framebuffer; the host shows it scaled by an
 // integer factor with the adapter's aspect ratio corrected to 4:3 (Alt+Enter toggles full
 // screen). A frame is presented only when the screen changed since the last one (screen_changes.h)
-// or the window must be drawn again, at most 60 a second and always before the host sleeps.
-// Whenever machine time runs ahead of real time the host sleeps until real time has caught up, so
-// that reveals and wipes are seen and no loop spins a host CPU. Keys, the pointer and the window's
-// close button are read at idle points: keys become BIOS keystrokes, the pointer becomes the mouse
-// driver's position in screen pixels of the emulated mode. Closing the window, SIGINT or SIGTERM
-// asks the program to end; a second such request ends the run at once.
+// or the window must be drawn again, at most 60 a second and always before the host sleeps or
+// blocks. Whenever machine time runs ahead of real time the host sleeps until real time has caught
+// up, so that reveals and wipes are seen; when the program only waits for input (wait_watch.h) the
+// host blocks until the next event or for a short while, so that no loop spins a host CPU. Keys,
+// the pointer and the window's close button are read at idle points: keys become BIOS keystrokes,
+// the pointer becomes the mouse driver's position in screen pixels of the emulated mode. Closing
+// the window, SIGINT or SIGTERM asks the program to end; a second such request ends the run at
+// once.
 //
 // Audio: the host opens the audio device when there is one and lets it drive the timer interrupt
 // (audio_output.h). Without an audio device the timer interrupt runs on machine time.
@@ -25,6 +27,7 @@
 #include "host/screen_changes.h"
 #include "host/sdl/audio_output.h"
 #include "host/sdl/real_time.h"
+#include "host/wait_watch.h"
 #include "platform/host_port.h"
 
 namespace lector::host {
@@ -49,6 +52,8 @@ class WindowHost final : public HostPort {
   // Both return whether input for the program (a key, the pointer, a request to end) arrived.
   bool PumpEvents(Machine& m);
   bool HandleEvent(Machine& m, const SDL_Event& e);
+  // Blocks until an event comes, at most ns, and takes the events then waiting.
+  void WaitForEvent(Machine& m, std::int64_t ns);
   void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
   void PointerTo(Machine& m, int windowX, int windowY);
   void WarpPointer(const Machine& m);
@@ -68,6 +73,7 @@ class WindowHost final : public HostPort {
   int textureWidth_ = 0, textureHeight_ = 0;
   RealClock::time_point lastPresent_;
   PresentGate gate_;
+  WaitWatch watch_;
   EndSignals signals_;
   EndRequests ends_;
   ClickLatch clicks_;
