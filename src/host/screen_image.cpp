@@ -2,6 +2,8 @@
 // colours, blinking off) into RGB.
 #include "host/screen_image.h"
 
+#include <cstring>
+
 #include "platform/graph/bitmap_fonts.h"
 
 namespace lector::host {
@@ -39,9 +41,13 @@ void CellColours(const console::Console& c, std::uint8_t attr, int& fg, int& bg)
   bg = inverse ? 7 : 0;
 }
 
+ImageSize TextSize(const console::Console& c) {
+  return {(c.columns == 40 ? 40 : 80) * 8, console::kRows * 16};
+}
+
 RgbImage TextImage(const console::Console& c) {
-  const int columns = c.columns == 40 ? 40 : 80;
-  RgbImage img{columns * 8, console::kRows * 16, {}};
+  const int columns = TextSize(c).width / 8;
+  RgbImage img{TextSize(c).width, TextSize(c).height, {}};
   img.rgb.resize(static_cast<std::size_t>(img.width * img.height) * 3);
   const auto& font = graph::Font8x16();
   for (int row = 0; row < console::kRows; ++row) {
@@ -72,6 +78,43 @@ RgbImage TextImage(const console::Console& c) {
 
 RgbImage ScreenImage(const Machine& m) {
   return m.graph.active ? GraphicsImage(m.graph) : TextImage(m.console);
+}
+
+ImageSize ScreenSize(const Machine& m) {
+  return m.graph.active ? ImageSize{m.graph.info.width, m.graph.info.height} : TextSize(m.console);
+}
+
+void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch) {
+  const auto pixel = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+  };
+  const auto rowAt = [&](int y) {
+    return out + static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(pitch);
+  };
+  if (!m.graph.active) {
+    const RgbImage text = TextImage(m.console);
+    for (int y = 0; y < text.height; ++y)
+      for (int x = 0; x < text.width; ++x) {
+        const std::uint8_t* rgb =
+            &text.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(text.width) +
+                       static_cast<std::size_t>(x)) *
+                      3];
+        const std::uint32_t p = pixel(rgb[0], rgb[1], rgb[2]);
+        std::memcpy(rowAt(y) + 4 * x, &p, 4);
+      }
+    return;
+  }
+  const graph::Graph& g = m.graph;
+  std::uint32_t shown[16];
+  for (int c = 0; c < 16; ++c) {
+    const graph::Rgb8 rgb = graph::ShownColour(g, c);
+    shown[c] = pixel(rgb.r, rgb.g, rgb.b);
+  }
+  const std::uint8_t* from = g.pixels.data();
+  for (int y = 0; y < g.info.height; ++y) {
+    std::uint8_t* row = rowAt(y);
+    for (int x = 0; x < g.info.width; ++x, ++from) std::memcpy(row + 4 * x, &shown[*from & 15], 4);
+  }
 }
 
 }  // namespace lector::host

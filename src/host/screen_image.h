@@ -1,5 +1,6 @@
 // What the screen of the stand-in PC shows, as an RGB image at its native size: the graphics
-// framebuffer through the current palette, or the text screen when graphics is not active.
+// framebuffer through the current palette, or the text screen when graphics is not active. A
+// window takes the same picture as 32-bit pixels, written straight into its texture.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +16,13 @@ struct RgbImage {
 };
 
 RgbImage ScreenImage(const Machine& m);
+
+struct ImageSize {
+  int width = 0, height = 0;
+};
+// The size of ScreenImage(m).
+ImageSize ScreenSize(const Machine& m);
+// ScreenImage(m) as pixels 0x00RRGGBB (SDL's RGB888), each row `pitch` bytes after the last.
+void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch);
 
 }  // namespace lector::host

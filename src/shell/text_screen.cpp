@@ -11,7 +11,8 @@ void SaveTextScreen(Reader& reader) {
 }
 
 void RestoreTextScreen(Reader& reader) {
-  if (reader.shell.textScreenSaved) reader.machine.console.memory = reader.shell.savedTextScreen;
+  if (reader.shell.textScreenSaved)
+    console::PutScreenMemory(reader.machine.console, reader.shell.savedTextScreen);
 }
 
 void ReturnToStartTextMode(Reader& reader) {

@@ -15,30 +15,48 @@ constexpr std::int64_t kMaxBehindNs = 50'000'000;  // lag forgiven rather than c
 
 }  // namespace
 
+PaceClock SteadyPaceClock() {
+  return {[] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+          },
+          [](std::int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }};
+}
+
 RealTimePace::~RealTimePace() {
   if (machine_) machine_->timing.sync = nullptr;
 }
 
-void RealTimePace::Start(Machine& m, std::function<void()> beforeSleep) {
+void RealTimePace::Start(Machine& m, std::function<void()> beforeSleep, PaceClock clock) {
   machine_ = &m;
   beforeSleep_ = std::move(beforeSleep);
-  realStart_ = std::chrono::steady_clock::now();
+  clock_ = std::move(clock);
+  realStart_ = clock_.now();
   machineStart_ = m.timing.now;
   m.timing.nextSync = m.timing.now + kSyncStepNs;
   m.timing.sync = [this, &m] { Sync(m); };
 }
 
+std::int64_t RealTimePace::Ahead(const Machine& m) const {
+  return (m.timing.now - machineStart_) - (clock_.now() - realStart_);
+}
+
 void RealTimePace::Sync(Machine& m) {
   // Without an audio device the timer interrupt runs on machine time.
   m.timing.nextSync = std::min(m.timing.now + kSyncStepNs, sound::RunDueInterrupts(m));
-  const auto real = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::steady_clock::now() - realStart_)
-                        .count();
-  const std::int64_t ahead = (m.timing.now - machineStart_) - real;
+  const std::int64_t ahead = Ahead(m);
   if (ahead < -kMaxBehindNs) machineStart_ -= -ahead - kMaxBehindNs;
   if (ahead <= 0) return;
   if (beforeSleep_) beforeSleep_();
-  std::this_thread::sleep_for(std::chrono::nanoseconds(ahead));
+  clock_.sleep(ahead);
+}
+
+void RealTimePace::Block(Machine& m, std::int64_t maxNs,
+                         const std::function<void(std::int64_t ns)>& wait) {
+  wait(maxNs);
+  const std::int64_t behind = -Ahead(m);
+  if (behind > 0) Charge(m.timing, behind);
 }
 
 HostTime RealClockOfDay() {

@@ -5,6 +5,7 @@
 
 #include "host/screen_image.h"
 #include "host/sdl/quiet_libraries.h"
+#include "host/sdl/screen_renderer.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -88,8 +89,7 @@ bool WindowHost::Open(Machine& m, std::string& error) {
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("lector", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
-  renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  renderer_ = window_ ? CreateScreenRenderer(window_) : nullptr;
   if (!renderer_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -100,7 +100,7 @@ bool WindowHost::Open(Machine& m, std::string& error) {
   if (m.mouse.installed) SDL_ShowCursor(SDL_DISABLE);
   lastPresent_ = RealClock::now() - kFrameInterval;
   pace_.Start(m, [this, &m] {
-    if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+    if (PresentDue(gate_, m) && RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
   });
   std::string noAudio;  // without an audio device the reader runs silent
   audio_.Open(m, noAudio);
@@ -122,21 +122,30 @@ SDL_Rect WindowHost::Destination() const {
   return r;
 }
 
-void WindowHost::Present(const Machine& m) {
-  const RgbImage image = ScreenImage(m);
-  if (!texture_ || textureWidth_ != image.width || textureHeight_ != image.height) {
+void WindowHost::UpdateTexture(const Machine& m) {
+  const ImageSize size = ScreenSize(m);
+  if (!texture_ || textureWidth_ != size.width || textureHeight_ != size.height) {
     if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                 image.width, image.height);
-    textureWidth_ = image.width;
-    textureHeight_ = image.height;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 size.width, size.height);
+    textureWidth_ = size.width;
+    textureHeight_ = size.height;
   }
-  SDL_UpdateTexture(texture_, nullptr, image.rgb.data(), image.width * 3);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!texture_ || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  WriteScreenPixels(m, static_cast<std::uint8_t*>(pixels), pitch);
+  SDL_UnlockTexture(texture_);
+}
+
+void WindowHost::Present(const Machine& m) {
+  if (!texture_ || ScreenChanged(gate_, m)) UpdateTexture(m);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect dst = Destination();
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  Presented(gate_, m);
   lastPresent_ = RealClock::now();
 }
 
@@ -180,55 +189,91 @@ void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
   if (const auto key = console::KeyByName(name)) console::PushKey(m.console, *key);
 }
 
-void WindowHost::PumpEvents(Machine& m) {
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        RequestEnd(m, ends_);
-        break;
-      case SDL_KEYDOWN:
-        KeyDown(m, e.key);
-        break;
-      case SDL_TEXTINPUT:
-        for (char c : Utf8ToCp437(e.text.text))
-          console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
-        break;
-      case SDL_MOUSEMOTION:
-        PointerTo(m, e.motion.x, e.motion.y);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        PointerTo(m, e.button.x, e.button.y);
-        const int bit = e.button.button == SDL_BUTTON_LEFT    ? 1
-                        : e.button.button == SDL_BUTTON_RIGHT ? 2
-                                                              : 0;
-        if (e.type == SDL_MOUSEBUTTONDOWN)
-          PressButton(clicks_, m.mouse, bit);
-        else
-          ReleaseButton(clicks_, m.mouse, bit);
-        break;
-      }
-      case SDL_WINDOWEVENT:
-        // A button let go while another window had the focus never reaches us.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(clicks_, m.mouse);
-        break;
-      default:
-        break;
+bool WindowHost::HandleEvent(Machine& m, const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      RequestEnd(m, ends_);
+      return true;
+    case SDL_KEYDOWN:
+      KeyDown(m, e.key);
+      return true;
+    case SDL_TEXTINPUT:
+      for (char c : Utf8ToCp437(e.text.text))
+        console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
+      return true;
+    case SDL_MOUSEMOTION:
+      PointerTo(m, e.motion.x, e.motion.y);
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      PointerTo(m, e.button.x, e.button.y);
+      const int bit = e.button.button == SDL_BUTTON_LEFT    ? 1
+                      : e.button.button == SDL_BUTTON_RIGHT ? 2
+                                                            : 0;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        PressButton(clicks_, m.mouse, bit);
+      else
+        ReleaseButton(clicks_, m.mouse, bit);
+      return true;
     }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A button let go while another window had the focus never reaches us.
+          ReleaseAll(clicks_, m.mouse);
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          gate_.repaint = true;
+          return false;
+        default:
+          return false;
+      }
+    case SDL_RENDER_DEVICE_RESET:
+      // The renderer lost its textures: the next present makes the screen's texture anew.
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      gate_.repaint = true;
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+      gate_.repaint = true;
+      return false;
+    default:
+      return false;
   }
 }
 
+bool WindowHost::PumpEvents(Machine& m) {
+  bool arrived = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) arrived = HandleEvent(m, e) || arrived;
+  return arrived;
+}
+
+void WindowHost::WaitForEvent(Machine& m, std::int64_t ns) {
+  constexpr std::int64_t kMsNs = 1'000'000;
+  SDL_Event e;
+  if (!SDL_WaitEventTimeout(&e, static_cast<int>((ns + kMsNs - 1) / kMsNs))) return;
+  HandleEvent(m, e);
+  PumpEvents(m);
+}
+
 void WindowHost::Idle(Machine& m, IdleKind kind) {
+  const int ends = ends_.count;
   signals_.Take(m, ends_);
   BeginPump(clicks_, m.mouse, kind);
-  PumpEvents(m);
-  EndPump(clicks_, kind);
+  const bool arrived = PumpEvents(m) || ends_.count != ends;
   if (m.mouse.moveRequested) {
     m.mouse.moveRequested = false;
     WarpPointer(m);
   }
-  if (RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+  if (OnlyWaiting(watch_, m, kind, arrived)) {
+    if (PresentDue(gate_, m)) Present(m);
+    pace_.Block(m, kLongestBlockNs, [&](std::int64_t ns) { WaitForEvent(m, ns); });
+  }
+  EndPump(clicks_, kind);
+  if (PresentDue(gate_, m) && RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
+  LeaveIdlePoint(watch_, m, kind);
 }
 
 }  // namespace lector::host

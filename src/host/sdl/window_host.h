@@ -2,12 +2,15 @@
 //
 // Model: the program draws into the machine's framebuffer; the host shows it scaled by an
 // integer factor with the adapter's aspect ratio corrected to 4:3 (Alt+Enter toggles full
-// screen). Whenever machine time runs ahead of real time the host sleeps until real time has
-// caught up, presenting a frame first (at most 60 a second), so that reveals and wipes are seen
-// and no loop spins a host CPU. Keys, the pointer and the window's close button are read at idle
-// points: keys become BIOS keystrokes, the pointer becomes the mouse driver's position in screen
-// pixels of the emulated mode. Closing the window, SIGINT or SIGTERM asks the program to end; a
-// second such request ends the run at once.
+// screen). A frame is presented only when the screen changed since the last one (screen_changes.h)
+// or the window must be drawn again, at most 60 a second and always before the host sleeps or
+// blocks. Whenever machine time runs ahead of real time the host sleeps until real time has caught
+// up, so that reveals and wipes are seen; when the program only waits for input (wait_watch.h) the
+// host blocks until the next event or for a short while, so that no loop spins a host CPU. Keys,
+// the pointer and the window's close button are read at idle points: keys become BIOS keystrokes,
+// the pointer becomes the mouse driver's position in screen pixels of the emulated mode. Closing
+// the window, SIGINT or SIGTERM asks the program to end; a second such request ends the run at
+// once.
 //
 // Audio: the host opens the audio device when there is one and lets it drive the timer interrupt
 // (audio_output.h). Without an audio device the timer interrupt runs on machine time.
@@ -21,8 +24,10 @@
 #include "host/click_latch.h"
 #include "host/end_requests.h"
 #include "host/options.h"
+#include "host/screen_changes.h"
 #include "host/sdl/audio_output.h"
 #include "host/sdl/real_time.h"
+#include "host/wait_watch.h"
 #include "platform/host_port.h"
 
 namespace lector::host {
@@ -43,7 +48,12 @@ class WindowHost final : public HostPort {
   using RealClock = std::chrono::steady_clock;
 
   void Present(const Machine& m);
-  void PumpEvents(Machine& m);
+  void UpdateTexture(const Machine& m);
+  // Both return whether input for the program (a key, the pointer, a request to end) arrived.
+  bool PumpEvents(Machine& m);
+  bool HandleEvent(Machine& m, const SDL_Event& e);
+  // Blocks until an event comes, at most ns, and takes the events then waiting.
+  void WaitForEvent(Machine& m, std::int64_t ns);
   void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
   void PointerTo(Machine& m, int windowX, int windowY);
   void WarpPointer(const Machine& m);
@@ -62,6 +72,8 @@ class WindowHost final : public HostPort {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   RealClock::time_point lastPresent_;
+  PresentGate gate_;
+  WaitWatch watch_;
   EndSignals signals_;
   EndRequests ends_;
   ClickLatch clicks_;

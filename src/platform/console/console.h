@@ -10,7 +10,9 @@
 // hosts call at idle points; reads that wait for a key pass the idle point of kind input, and
 // `KeyPressed` alone never does. Every byte written goes into `transcript`, which starts afresh
 // after a graphics mode was entered, so that it holds what the program wrote since it last
-// returned to the text screen.
+// returned to the text screen. Every write to the screen memory through the console counts
+// `changes` up, so that a host sees when the text screen has something new to show; a program
+// that puts a whole screen back at once does so with `PutScreenMemory`.
 #pragma once
 
 #include <array>
@@ -65,6 +67,7 @@ struct Console {
   int mode = 3;      // BIOS text mode: 0, 1 (40 columns), 2, 3 (80 columns), 7 (monochrome)
   int columns = 80;  // 40 or 80
   std::array<std::uint8_t, kMemorySize> memory = BlankScreen();
+  std::uint64_t changes = 0;     // writes to the screen memory and mode switches so far
   int cursorX = 0, cursorY = 0;  // 0-based cell of the cursor
   std::uint8_t textAttr = 7;     // Crt's TextAttr: read and set directly
   std::deque<Keystroke> keyboard;
@@ -105,6 +108,8 @@ int WhereX(const Console& c);
 int WhereY(const Console& c);
 void ClrScr(Console& c);
 void ClrEol(Console& c);
+// Puts a whole screen's memory in at once, as a program copying a saved screen back does.
+void PutScreenMemory(Console& c, const std::array<std::uint8_t, kMemorySize>& memory);
 // Row 0..24 of the screen as code page 437 characters, without trailing blanks.
 std::string TextScreenLine(const Console& c, int row);
 

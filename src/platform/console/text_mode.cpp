@@ -1,4 +1,4 @@
-// Text modes, colours, the cursor and clearing of the text screen.
+// Text modes, colours, the cursor, clearing of the text screen and putting a saved screen back.
 #include "platform/console/text_screen.h"
 #include "platform/machine.h"
 
@@ -12,6 +12,7 @@ void TextMode(Machine& m, int mode) {
   c.columns = mode <= CO40 ? 40 : 80;
   c.textAttr = 7;
   m.graph.active = false;
+  ++c.changes;
   Charge(m.timing, cost::modeSet);
   ClrScr(c);
 }
@@ -50,6 +51,11 @@ void ClrScr(Console& c) {
 
 void ClrEol(Console& c) {
   BlankCells(c, c.cursorY, c.cursorX, c.columns);
+}
+
+void PutScreenMemory(Console& c, const std::array<std::uint8_t, kMemorySize>& memory) {
+  c.memory = memory;
+  ++c.changes;
 }
 
 std::string TextScreenLine(const Console& c, int row) {

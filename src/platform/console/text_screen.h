@@ -12,6 +12,7 @@ inline std::size_t CellOffset(const Console& c, int x, int y) {
 
 // Fills cells [x0, x1) of row y with blanks in the current attribute.
 inline void BlankCells(Console& c, int y, int x0, int x1) {
+  ++c.changes;
   for (int x = x0; x < x1; ++x) {
     const std::size_t at = CellOffset(c, x, y);
     c.memory[at] = ' ';

@@ -60,6 +60,7 @@ void Put(Machine& m, std::uint8_t ch) {
   const std::size_t at = CellOffset(c, c.cursorX, c.cursorY);
   c.memory[at] = ch;
   c.memory[at + 1] = c.textAttr;
+  ++c.changes;
   ChargeDrawing(m.timing, cost::textCell);
   if (++c.cursorX == c.columns) {
     c.cursorX = 0;

@@ -73,6 +73,7 @@ void ClearViewPort(Graph& g) {
   const int y1 = std::max(g.viewPort.y1, 0), y2 = std::min(g.viewPort.y2, g.info.height - 1);
   g.cpX = g.cpY = 0;
   if (x1 > x2 || y1 > y2) return;
+  ++g.changes;
   for (int ay = y1; ay <= y2; ++ay) {
     auto row = g.pixels.begin() + static_cast<std::ptrdiff_t>(ay) * g.info.width + x1;
     std::fill(row, row + (x2 - x1 + 1), std::uint8_t{0});

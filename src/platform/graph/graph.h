@@ -5,7 +5,9 @@
 // registers and the VGA DAC through which those numbers are shown, and the drawing state
 // (colour, fill, line style, write mode, viewport, current position, text settings). Every
 // operation works on that state in place; nothing is presented here: the hosts read the
-// framebuffer and the palette when they show or snapshot the screen. Drawing charges its cost to
+// framebuffer and the palette when they show or snapshot the screen, and `changes` tells them
+// whether there is anything new to show: every write to the framebuffer, the palette or the mode
+// counts it up. Drawing charges its cost to
 // the machine clock when `timing` is set. Coordinates are relative to the viewport; with clipping
 // on, nothing is drawn outside it, and nothing is ever written outside the framebuffer.
 #pragma once
@@ -155,6 +157,7 @@ struct Graph {
   int graphResult = grOk;
   ModeInfo info{};                   // the current mode
   std::vector<std::uint8_t> pixels;  // info.width × info.height colour numbers
+  std::uint64_t changes = 0;         // writes to the pixels, the palette and the mode so far
 
   std::array<std::uint8_t, 16> paletteRegisters{};
   std::array<Rgb18, 256> dac{};

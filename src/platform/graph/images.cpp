@@ -129,6 +129,7 @@ void PutImage(Graph& g, int x, int y, std::span<const std::uint8_t> image, int o
   std::vector<std::uint8_t> colours(8 * strip);
   const std::uint8_t* source = colours.data() + from;
   const int count = to - from + 1;
+  ++g.changes;
   for (int r = top; r <= bottom; ++r) {
     UnpackRow(image.data() + kHeaderBytes + static_cast<std::size_t>(r) * rowBytes, strip, planes,
               colours.data());

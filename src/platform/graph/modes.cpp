@@ -111,6 +111,7 @@ void SetGraphMode(Graph& g, int mode) {
   ResetDrawing(g);
   g.active = true;
   ++g.modeSets;
+  ++g.changes;
   g.graphResult = grOk;
   if (g.timing) Charge(*g.timing, cost::modeSet);
 }
@@ -121,6 +122,7 @@ int GetGraphMode(const Graph& g) {
 
 void RestoreCrtMode(Graph& g) {
   if (g.active && g.timing) Charge(*g.timing, cost::modeSet);
+  if (g.active) ++g.changes;
   g.active = false;
 }
 

@@ -15,6 +15,7 @@ bool HasPalette(const Graph& g) {
 
 void WriteRegister(Graph& g, int colourNum, int value) {
   g.paletteRegisters[static_cast<std::size_t>(colourNum)] = static_cast<std::uint8_t>(value & 63);
+  ++g.changes;
   Charged(g, cost::paletteWrite);
 }
 
@@ -49,6 +50,7 @@ void SetRGBPalette(Graph& g, int colourNum, int red, int green, int blue) {
   g.dac[static_cast<std::size_t>(colourNum)] = {static_cast<std::uint8_t>(red & 63),
                                                 static_cast<std::uint8_t>(green & 63),
                                                 static_cast<std::uint8_t>(blue & 63)};
+  ++g.changes;
   Charged(g, cost::paletteWrite);
 }
 

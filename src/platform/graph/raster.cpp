@@ -85,6 +85,7 @@ void FillRow(Graph& g, int y, int x1, int x2) {
   const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
   const auto ink = static_cast<std::uint8_t>(g.fill.colour & g.info.maxColor);
   std::uint8_t* row = RowStart(g, ay);
+  ++g.changes;
   if (bits == 0x00 || bits == 0xFF) {
     std::fill(row + x1, row + x2 + 1, bits ? ink : std::uint8_t{0});
   } else {
@@ -105,6 +106,7 @@ void OutlineRow(Graph& g, int y, int x1, int x2, int c) {
   int ay = 0;
   if (ClippedRow(g, y, x1, x2, ay)) {
     std::uint8_t* row = RowStart(g, ay);
+    ++g.changes;
     std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c & g.info.maxColor));
   }
   Charged(g, count * cost::linePixel);

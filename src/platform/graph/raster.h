@@ -21,6 +21,7 @@ inline bool Visible(const Graph& g, int x, int y) {
 // AndPut, NotPut); points that are not visible are skipped. Costs are charged by the callers.
 inline void Plot(Graph& g, int x, int y, int c, int op) {
   if (!Visible(g, x, y)) return;
+  ++g.changes;
   if (g.inkLog.run > 0) NoteInk(g, g.viewPort.x1 + x, g.viewPort.y1 + y);
   auto& p = g.pixels[static_cast<std::size_t>(g.viewPort.y1 + y) *
                          static_cast<std::size_t>(g.info.width) +
