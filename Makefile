@@ -2,8 +2,9 @@
 JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all setup run test bench sheets fuzz format clean
+.PHONY: all setup run test bench sheets screenshots install fuzz format clean
 
 all: setup
 	cmake --preset dev >/dev/null
@@ -30,6 +31,19 @@ bench: setup
 sheets: setup
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target sheets
+
+# The README's screenshots in docs/, taken from the demo book (a test compares them).
+screenshots: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target lector demo_book demo_music
+	scripts/screenshots build/release/src/app/lector/lector build/release/demo/book docs
+
+# A release build installed under PREFIX (/usr/local unless set).
+install: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target lector cpzbuild cpzdump cpzinfo modplay \
+	  demo_book demo_music icon
+	cmake --install build/release --prefix $(PREFIX)
 
 # The libFuzzer targets need clang: Debian's clang package.
 fuzz: setup

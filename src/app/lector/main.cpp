@@ -1,11 +1,14 @@
 // lector: the reader on the stand-in PC, in a window or headless under a script.
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "host/options.h"
 #include "host/run.h"
 #include "host/standard_options.h"
+#include "installed_book.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -23,7 +26,9 @@ const std::string kUsage =
         "  /O                      read the options file 15.CFG of the book directory\n"
         "  /NOSON                  no music and no sound menu\n") +
     lector::host::kHostOptionsHelp +
-    "  --help, --version       this text, or the version of lector\n";
+    "  --help, --version       this text, or the version of lector\n"
+    "Without --book, lector reads the book in the current folder, or else the demo book\n"
+    "installed with it.\n";
 
 }  // namespace
 
@@ -31,5 +36,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto code = lector::host::AnswerStandardOption(args, "lector", kUsage, std::cout))
     return *code;
-  return lector::host::RunHosted(args, lector::RunReader);
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return lector::host::RunHosted(ec ? args : lector::app::WithDefaultBook(args, self),
+                                 lector::RunReader);
 }
