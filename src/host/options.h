@@ -22,7 +22,7 @@ struct HostOptions {
   std::filesystem::path script;
   std::int64_t clockNs = 10LL * 3600 * 1'000'000'000;  // headless start of day: 10:00:00
   Speed speed = Speed::period;
-  int scale = 2;
+  int scale = 0;  // 0: the largest that fits the desktop
   bool fullscreen = false;
   // --lpt: printer-port bases, each optionally marked "+s1" (a Stereo-on-1 adapter) or "+ss"
   // (a Sound Source) instead of the plain DAC; "none" for no printer ports.

@@ -51,6 +51,9 @@ struct Machine {
   // of a run-time error), in UTF-8, for the host to print on standard error; empty otherwise.
   std::string endReport;
   std::function<void(StateFields&)> readerState;  // adds the reader's fields to the state file
+  // What the program would have its window called, in UTF-8 (the book and the page it shows);
+  // empty: the program's name.
+  std::string caption;
 };
 
 // The idle point: charges one idle pass (passNs of machine time) and lets the host deliver

@@ -6,6 +6,7 @@
 #include "book/messages.h"
 #include "pictures/colour_sets.h"
 #include "pictures/palettes.h"
+#include "platform/cp437.h"
 #include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -59,20 +60,28 @@ void DrawPageTitle(Reader& reader, std::string_view title) {
 
   const std::int16_t page = reader.state.currentPage;
   const bool ordinary = page >= 1 && page <= reader.directory.lastPage;
+  std::string label;
   if (page == -2) {
-    boxes.Box(GetMessage(reader, kMessageAboutLabel), 0, 80);
+    label = GetMessage(reader, kMessageAboutLabel);
+    boxes.Box(label, 0, 80);
     boxes.Box(GetMessage(reader, kMessageKeyToGoOn), boxes.Next(), right);
   } else if (page == -1 || page == 0 || ordinary) {
     if (ordinary) {
-      boxes.Box(GetMessage(reader, kMessagePageLabel) + std::to_string(page), 0, 80);
+      label = GetMessage(reader, kMessagePageLabel) + std::to_string(page);
+      boxes.Box(label, 0, 80);
       if (reader.state.bookmarkPage == page) boxes.Box("*", boxes.Next(), 0);
     } else {
-      boxes.Box(GetMessage(reader, kMessageStartPage), 0, 80);
+      label = GetMessage(reader, kMessageStartPage);
+      boxes.Box(label, 0, 80);
     }
     boxes.Box(CentreInField(ordinary ? title : GetMessage(reader, kMessageMenuTitle)), boxes.Next(),
               right);
     reader.hooks.drawToolbar(reader, 1);
   }
+
+  // The window is called after the book and the page's label box.
+  reader.machine.caption = Cp437ToUtf8(GetMessage(reader, kMessageBookTitle));
+  if (!label.empty()) reader.machine.caption += " \u2014 " + Cp437ToUtf8(label);
 
   graph::SetColor(g, reader.colours.inkColour);
   SetDefaultTextMetrics(reader);

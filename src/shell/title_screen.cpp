@@ -9,6 +9,7 @@
 #include "pictures/palettes.h"
 #include "pictures/screen_mode.h"
 #include "pictures/title_art.h"
+#include "platform/cp437.h"
 #include "reader/message_numbers.h"
 #include "reader/pointer.h"
 #include "reader/reader.h"
@@ -46,6 +47,7 @@ std::uint8_t TitleScreen(Reader& reader) {
   music::MusicControl& music = reader.music;
   if (music.currentModule > 0) music::FadeOutMusic(reader, true);
   DrawTitleArt(reader, GetMessage(reader, kMessageTitleArt));
+  m.caption = Cp437ToUtf8(GetMessage(reader, kMessageBookTitle));
   music::StartMusic(reader, kTitleModuleMessage);
   if (!TwoColours(reader.colours)) {
     AnimateTitle(reader, kAnimationX, reader.screen.maxY >= 400 ? 339 : 247,

@@ -6,6 +6,7 @@
 #include "host/screen_image.h"
 #include "host/sdl/quiet_libraries.h"
 #include "host/sdl/screen_renderer.h"
+#include "host/window_scale.h"
 #include "platform/cp437.h"
 #include "platform/machine.h"
 
@@ -83,8 +84,14 @@ bool WindowHost::Open(Machine& m, std::string& error) {
     return false;
   }
   const graph::ModeInfo mode = graph::DetectedMode(options_.adapter);
-  const int width = mode.width * options_.scale;
-  const int height = mode.width * 3 / 4 * options_.scale;
+  int scale = options_.scale;
+  SDL_Rect usable{0, 0, 0, 0};
+  if (scale == 0)
+    scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
+                ? FittingScale(mode.width, usable.w, usable.h)
+                : 2;
+  const int width = mode.width * scale;
+  const int height = mode.width * 3 / 4 * scale;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("lector", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -258,6 +265,12 @@ void WindowHost::WaitForEvent(Machine& m, std::int64_t ns) {
   PumpEvents(m);
 }
 
+void WindowHost::ShowCaption(const Machine& m) {
+  if (m.caption == caption_) return;
+  caption_ = m.caption;
+  SDL_SetWindowTitle(window_, caption_.empty() ? "lector" : caption_.c_str());
+}
+
 void WindowHost::Idle(Machine& m, IdleKind kind) {
   const int ends = ends_.count;
   signals_.Take(m, ends_);
@@ -267,6 +280,7 @@ void WindowHost::Idle(Machine& m, IdleKind kind) {
     m.mouse.moveRequested = false;
     WarpPointer(m);
   }
+  ShowCaption(m);
   if (OnlyWaiting(watch_, m, kind, arrived)) {
     if (PresentDue(gate_, m)) Present(m);
     pace_.Block(m, kLongestBlockNs, [&](std::int64_t ns) { WaitForEvent(m, ns); });

@@ -48,6 +48,8 @@ class WindowHost final : public HostPort {
   using RealClock = std::chrono::steady_clock;
 
   void Present(const Machine& m);
+  // Names the window as the program asks, when that changed.
+  void ShowCaption(const Machine& m);
   void UpdateTexture(const Machine& m);
   // Both return whether input for the program (a key, the pointer, a request to end) arrived.
   bool PumpEvents(Machine& m);
@@ -71,6 +73,7 @@ class WindowHost final : public HostPort {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
+  std::string caption_;
   RealClock::time_point lastPresent_;
   PresentGate gate_;
   WaitWatch watch_;
