@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "book/book_identity.h"
 #include "host/options.h"
 #include "host/run.h"
 #include "host/standard_options.h"
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (const auto code = lector::host::AnswerStandardOption(args, "lector", kUsage, std::cout))
     return *code;
-  return lector::host::RunHosted(args, lector::RunReader);
+  return lector::host::RunHosted(args, lector::RunReader, lector::BookDataName);
 }
