@@ -21,7 +21,8 @@ const std::string kUsage =
         "more;\n"
         "                          otherwise 300)\n"
         "  /NOTAS=DIR              the DOS folder of the notes\n"
-        "  /O                      read the options file 15.CFG of the book directory\n"
+        "  /O                      read the options file 15.CFG (the --data folder's, else the\n"
+        "                          book's)\n"
         "  /NOSON                  no music and no sound menu\n") +
     lector::host::kHostOptionsHelp +
     "  --help, --version       this text, or the version of lector\n";
