@@ -61,8 +61,9 @@ PageRoute RouteToPage(const host::HostOptions& options, std::int16_t page) {
 std::optional<host::HostOptions> RenderOptions(const std::filesystem::path& book,
                                                const std::vector<std::string>& lectorOptions,
                                                std::string& error) {
-  std::vector<std::string> args = {"--book", book.string(), "--headless", "--speed",
-                                   "max",    "--printer",   "/dev/null"};
+  // The book as it is, without the user's settings from the user folder.
+  std::vector<std::string> args = {"--book",    book.string(), "--headless", "--speed", "max",
+                                   "--printer", "/dev/null",   "--data",     "book"};
   const host::OptionsResult own = host::ParseHostOptions(args);
   if (!own.error.empty()) {
     error = own.error;

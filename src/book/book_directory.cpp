@@ -22,7 +22,27 @@ void Refuse(const std::string& what) {
   RunError(kReadError, "book directory: " + what);
 }
 
+// The 1-based position where the directory's tables end, read from its length word at the end of
+// the buffer; nothing when that length does not fit in the buffer.
+std::optional<std::size_t> DirectoryEnd(std::span<const std::uint8_t> buffer) {
+  const std::size_t n = buffer.size();
+  if (n < 18) return std::nullopt;
+  const std::size_t length = Words{buffer}.At(n - 1);
+  if (length < 2 || length + 16 > n) return std::nullopt;
+  return n - length + 1;
+}
+
+std::string CodeAt(std::span<const std::uint8_t> buffer, std::size_t s) {
+  return std::string{static_cast<char>(buffer[s - 9]), static_cast<char>(buffer[s - 7])};
+}
+
 }  // namespace
+
+std::optional<std::string> BookCodeOf(std::span<const std::uint8_t> buffer) {
+  const auto s = DirectoryEnd(buffer);
+  if (!s) return std::nullopt;
+  return CodeAt(buffer, *s);
+}
 
 void ReadDirectory(Reader& reader, std::span<const std::uint8_t> buffer) {
   BookDirectory& d = reader.directory;
@@ -30,14 +50,14 @@ void ReadDirectory(Reader& reader, std::span<const std::uint8_t> buffer) {
   if (n < 18) Refuse("the book file is too short to hold one");
   const Words w{buffer};
 
-  const std::size_t length = w.At(n - 1);
-  if (length < 2 || length + 16 > n) {
-    Refuse("its length " + std::to_string(length) + " does not fit in the file's last bytes");
+  const auto end = DirectoryEnd(buffer);
+  if (!end) {
+    Refuse("its length " + std::to_string(w.At(n - 1)) + " does not fit in the file's last bytes");
   }
-  const std::size_t s = n - length + 1;
+  const std::size_t s = *end;
   d.pictureChunkCount = w.At(s - 2);
   d.flagWord = w.At(s - 4);
-  d.bookCode = std::string{static_cast<char>(buffer[s - 9]), static_cast<char>(buffer[s - 7])};
+  d.bookCode = CodeAt(buffer, s);
   d.chapterCount = w.At(s - 10);
   d.reserved = w.At(s - 12);
   d.cyclePageCount = w.At(s - 14);

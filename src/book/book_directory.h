@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "reader/book_directory_state.h"
 
@@ -15,6 +17,10 @@ struct Reader;
 // that does not fit in them or whose counts exceed the tables ends the run with run-time error
 // 100 naming the fault.
 void ReadDirectory(Reader& reader, std::span<const std::uint8_t> buffer);
+
+// The book code of the directory at the end of `buffer` (the book file's last bytes, as for
+// ReadDirectory); nothing when its length word does not fit in them.
+std::optional<std::string> BookCodeOf(std::span<const std::uint8_t> buffer);
 
 std::int16_t ChapterOfPage(const Reader& reader, std::int16_t page);
 std::int16_t PageWithinChapter(const Reader& reader, std::int16_t page);

@@ -25,7 +25,7 @@ int FinishReplacement(Machine& m, dos::File& temp, std::string_view dosName, boo
   } else if (!complete) {
     error = dos::kDiskWriteError;
   }
-  const std::filesystem::path tempPath = dos::ResolveDosName(d, ReplacementName(dosName)).host;
+  const std::filesystem::path tempPath = dos::ResolveDosName(d, ReplacementName(dosName)).target;
   std::error_code ec;
   if (error != 0) {
     std::filesystem::remove(tempPath, ec);
@@ -33,7 +33,7 @@ int FinishReplacement(Machine& m, dos::File& temp, std::string_view dosName, boo
   }
   // The host's rename replaces the old file in one step; DOS's own Rename refuses an existing
   // target.
-  std::filesystem::rename(tempPath, dos::ResolveDosName(d, dosName).host, ec);
+  std::filesystem::rename(tempPath, dos::ResolveDosName(d, dosName).target, ec);
   if (ec) {
     std::filesystem::remove(tempPath, ec);
     return dos::kAccessDenied;

@@ -117,7 +117,11 @@ const char kHostOptionsHelp[] =
     "  --no-mouse              no mouse driver\n"
     "  --mono-text             the text screen in black and white\n"
     "  --drive X=DIR           DOS drive X is the folder DIR\n"
-    "  --printer FILE          where the printer device writes\n"
+    "  --data DIR|book         where the settings, notes and printouts go (default\n"
+    "                          $XDG_DATA_HOME/lector/CODE-HASH, or ~/.local/share/...; book:\n"
+    "                          the book directory itself)\n"
+    "  --printer FILE          where the printer device writes (default lpt1.prn in the\n"
+    "                          --data folder)\n"
     "  --snap-on-exit FILE.png, --state-on-exit FILE.json  written when the run ends\n"
     "  --wav FILE              headless: the audio output as a WAV file\n";
 
@@ -184,6 +188,12 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
            return false;
          o.drives[static_cast<char>(std::toupper(static_cast<unsigned char>(v[0])))] = v.substr(2);
          return true;
+       }},
+      {"--data",
+       [&](const std::string& v) {
+         o.dataInBook = v == "book";
+         o.dataFolder = o.dataInBook ? std::filesystem::path() : std::filesystem::path(v);
+         return !v.empty();
        }},
       {"--printer", [&](const std::string& v) { return o.printer = v, true; }},
       {"--snap-on-exit", [&](const std::string& v) { return o.snapOnExit = v, true; }},

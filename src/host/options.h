@@ -33,6 +33,11 @@ struct HostOptions {
   bool mouse = true;
   bool monoText = false;
   std::map<char, std::filesystem::path> drives;
+  // --data: the user folder laid over the book directory, where the files the program writes go
+  // (empty: the user's folder of the book, see UserDataFolder); `dataInBook` (--data book): none,
+  // so that they go into the book directory itself.
+  std::filesystem::path dataFolder;
+  bool dataInBook = false;
   std::filesystem::path printer;
   std::filesystem::path snapOnExit, stateOnExit, wav;
   std::vector<std::string> programArguments;  // everything that is not a host option

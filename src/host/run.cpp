@@ -13,6 +13,7 @@
 #include "host/png_file.h"
 #include "host/sdl/window_host.h"
 #include "host/state_file.h"
+#include "host/user_data.h"
 #include "platform/cp437.h"
 #include "platform/graph/graph.h"
 
@@ -23,7 +24,8 @@ void SetUpMachine(Machine& m, const HostOptions& o) {
   m.timing.speed = o.speed;
   m.dos.bookDirectory = o.book;
   m.dos.drives = o.drives;
-  m.dos.printerSink = o.printer.empty() ? o.book / "lpt1.prn" : o.printer;
+  if (!o.dataInBook) m.dos.userDirectory = o.dataFolder;
+  m.dos.printerSink = o.printer;
   m.dos.parameters = o.programArguments;
   m.bios.videoModeAtStart = o.monoText ? 7 : 3;
   m.console.mode = m.bios.videoModeAtStart;
@@ -46,13 +48,20 @@ std::string TerminalText(const Machine& m) {
 
 }  // namespace
 
-int RunHosted(const std::vector<std::string>& args, const Program& program) {
-  const OptionsResult parsed = ParseHostOptions(args);
+int RunHosted(const std::vector<std::string>& args, const Program& program,
+              const BookName& bookName) {
+  OptionsResult parsed = ParseHostOptions(args);
   if (!parsed.error.empty()) {
     std::cerr << "lector: " << parsed.error << "\n";
     return 2;
   }
-  const HostOptions& o = parsed.options;
+  HostOptions& o = parsed.options;
+  const DataFolder data = UserDataFolder(o, EnvironmentOfUser(), [&] { return bookName(o.book); });
+  if (!data.error.empty()) {
+    std::cerr << "lector: " << data.error << "\n";
+    return 2;
+  }
+  o.dataFolder = data.folder;
 
   Machine m;
   SetUpMachine(m, o);

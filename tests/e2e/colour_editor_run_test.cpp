@@ -85,14 +85,14 @@ TEST(ColourEditorRunTest, TheEditorRecoloursThePageAndTheNextRunKeepsTheColours)
   EXPECT_EQ(LevelsAt(after, kPaperX, kPaperY), (Levels{57, 53, 48}));
 
   // The settings file of the end of the run holds the edited set 0 after the bookmark.
-  const std::vector<int> words = Words(ReadFile(dir / "AJUSTES.DAT"));
+  const std::vector<int> words = Words(ReadFile(UserFiles(dir) / "AJUSTES.DAT"));
   ASSERT_EQ(words.size(), 147u);
   EXPECT_EQ(std::vector<int>(words.begin() + 1, words.begin() + 7),
             (std::vector<int>{31, 16, 10, 57, 53, 48}));
 
   // A new run shows them: with the settings file as the options file and /O, or loaded with L
   // in the editor.
-  std::filesystem::copy_file(dir / "AJUSTES.DAT", dir / "15.cfg");
+  std::filesystem::copy_file(UserFiles(dir) / "AJUSTES.DAT", dir / "15.cfg");
   struct Case {
     const char* args;
     const char* keys;

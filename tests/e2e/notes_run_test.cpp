@@ -45,8 +45,8 @@ TEST(NotesRunTest, ANoteIsSavedMarkedShownAgainAndDeletedOnVgaAndCga) {
              std::string(kToPageOne) + "snap plain.png\nkey F5\ntext Hola nota\nkey Enter\n" +
                  "text segunda línea\nwait 500\nsnap editor_" + a + ".png\nkey F5\nsnap marker_" +
                  a + ".png\nkey Esc\nkey Esc\n");
-    EXPECT_EQ(ReadFile(dir / "n15-1.txt"), kNote);
-    const std::string index = ReadFile(dir / "n15.idx");
+    EXPECT_EQ(ReadFile(UserFiles(dir) / "n15-1.txt"), kNote);
+    const std::string index = ReadFile(UserFiles(dir) / "n15.idx");
     ASSERT_EQ(index.size(), 128u);
     EXPECT_EQ(index, std::string(1, '\x40') + std::string(127, '\0'));
 
@@ -83,8 +83,8 @@ TEST(NotesRunTest, ANoteIsSavedMarkedShownAgainAndDeletedOnVgaAndCga) {
     }
     EXPECT_TRUE(
         Difference(ReadPng(dir / ("marker_" + a + ".png")), ReadPng(dir / "marked.png")).Empty());
-    EXPECT_FALSE(fs::exists(dir / "n15-1.txt"));
-    EXPECT_EQ(ReadFile(dir / "n15.idx"), std::string(128, '\0'));
+    EXPECT_FALSE(fs::exists(UserFiles(dir) / "n15-1.txt"));
+    EXPECT_EQ(ReadFile(UserFiles(dir) / "n15.idx"), std::string(128, '\0'));
     EXPECT_TRUE(Difference(plain, ReadPng(dir / "deleted.png")).Empty());
   }
 }
@@ -97,8 +97,10 @@ TEST(NotesRunTest, TheNotesOptionPutsTheFilesInItsFolder) {
                "key F5\nstate s.json\nkey Esc\nkey Esc\n");
   EXPECT_EQ(ReadFile(dir / "disco_d" / "NOTAS" / "n15-1.txt"), kNote);
   EXPECT_EQ(ReadFile(dir / "disco_d" / "NOTAS" / "n15.idx").size(), 128u);
-  EXPECT_FALSE(fs::exists(dir / "n15-1.txt"));
-  EXPECT_FALSE(fs::exists(dir / "n15.idx"));
+  for (const fs::path& elsewhere : {dir, UserFiles(dir)}) {
+    EXPECT_FALSE(fs::exists(elsewhere / "n15-1.txt"));
+    EXPECT_FALSE(fs::exists(elsewhere / "n15.idx"));
+  }
   EXPECT_TRUE(Has(ReadFile(dir / "s.json"), "\"notesDirectory\": \"D:\\\\NOTAS\\\\\""));
 }
 

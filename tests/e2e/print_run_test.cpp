@@ -82,7 +82,7 @@ TEST(PrintRunTest, AClickOnDWritesThePagesIntoTheNamedFile) {
                       "key Enter\ntext notas.txt\nkey Enter\nwait 1000\n" +
                       kEnd));
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string text = ReadFile(dir / "notas.txt");
+  const std::string text = ReadFile(UserFiles(dir) / "notas.txt");
   // Page 11 begins with its text as it stands; its positioned text and conditions are gone.
   EXPECT_EQ(text.rfind("Algunas p\xa0ginas del libro tienen\r\ndos columnas estrechas, como\r\n"
                        "\x82sta. En una pantalla peque\xa4"
@@ -93,7 +93,7 @@ TEST(PrintRunTest, AClickOnDWritesThePagesIntoTheNamedFile) {
   EXPECT_EQ(text.find('\xdd'), std::string::npos);
   EXPECT_EQ(text.find('\x97'), std::string::npos);
   EXPECT_NE(text.find("caracteres. Cuando una columna\r\n"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir / "lpt1.prn"));
+  EXPECT_FALSE(fs::exists(UserFiles(dir) / "lpt1.prn"));
 }
 
 TEST(PrintRunTest, EscLeavesTheDialogWithoutOutput) {
@@ -109,8 +109,8 @@ TEST(PrintRunTest, EscLeavesTheDialogWithoutOutput) {
     const std::string state = ReadFile(dir / file);
     EXPECT_TRUE(Has(state, Field("currentPage", 1))) << file << state;
   }
-  EXPECT_FALSE(fs::exists(dir / "lpt1.prn"));
-  EXPECT_FALSE(fs::exists(dir / "impr"));
+  EXPECT_FALSE(fs::exists(UserFiles(dir) / "lpt1.prn"));
+  EXPECT_FALSE(fs::exists(UserFiles(dir) / "impr"));
 }
 
 }  // namespace

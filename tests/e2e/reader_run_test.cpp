@@ -36,13 +36,13 @@ TEST(ReaderRunTest, EscOnTheFirstTitleScreenKeepsTheStoredBookmark) {
       RunLector(dir, "--script script.txt",
                 Paced("key Enter\nkey Home\nkey PgDn\nkey PgDn\nkey S\nkey Esc\nkey Esc\n"));
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string settings = ReadFile(dir / "AJUSTES.DAT");
+  const std::string settings = ReadFile(UserFiles(dir) / "AJUSTES.DAT");
   ASSERT_GE(settings.size(), 2u);
   EXPECT_EQ(settings[0], 3);
   r = RunLector(dir, "--script script.txt --state-on-exit end.json", "key Esc\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(Has(ReadFile(dir / "end.json"), Field("bookmarkPage", 3)));
-  EXPECT_EQ(ReadFile(dir / "AJUSTES.DAT"), settings);
+  EXPECT_EQ(ReadFile(UserFiles(dir) / "AJUSTES.DAT"), settings);
 }
 
 TEST(ReaderRunTest, PagingKeysMoveThroughTheBookAndStopAtBothEnds) {
@@ -202,7 +202,7 @@ TEST(ReaderRunTest, TheDosScreenReturnsOnSpaceAndEndsTheRunOnAnotherKey) {
   EXPECT_TRUE(Has(dos, "C:\\\\>")) << dos;
   EXPECT_TRUE(Has(back, "\"textMode\": false")) << back;
   EXPECT_EQ(r.out, "C:\\>");  // the prompt, and no farewell
-  const std::string settings = ReadFile(dir / "AJUSTES.DAT");
+  const std::string settings = ReadFile(UserFiles(dir) / "AJUSTES.DAT");
   ASSERT_GE(settings.size(), 2u);
   EXPECT_EQ(settings[0], 1);  // the bookmark set on page 1 was kept
 }

@@ -141,29 +141,22 @@ TEST(RenderCommandTest, TakesLectorsOptionsAfterThePageAndTheEnlargedView) {
   EXPECT_FALSE(ReadPng(dir / "page2.png") == ReadPng(dir / "quarter.png"));
 }
 
-// A folder's files and their bytes.
-std::map<fs::path, std::string> Contents(const fs::path& dir) {
-  std::map<fs::path, std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(dir))
-    files[fs::relative(e.path(), dir)] = e.is_regular_file() ? ReadFile(e.path()) : "";
-  return files;
-}
-
 TEST(RenderCommandTest, LeavesTheBookFolderAsItWasPastTheResumeQuestion) {
   const fs::path dir = WholeDemoBook("render_unchanged");
-  // A bookmark on page 3 in the settings, so that the start-up asks whether to resume there;
-  // the notes index that run made is taken away again, so that the render would have to make it.
+  // A bookmark on page 3 in the book folder's settings, so that the start-up asks whether to resume
+  // there; the notes index that run made is taken away again, so that the render would have to make
+  // it.
   const RunResult marked =
-      RunLector(dir, "--script script.txt",
+      RunLector(dir, "--script script.txt --data book",
                 "key p\nkey p\nkey Home\nkey PgDn\nkey PgDn\nkey S\nkey Esc\nkey Esc\n");
   ASSERT_EQ(marked.exitCode, 0) << marked.err;
   for (const std::string name : {"out.txt", "err.txt", "script.txt", "n15.idx"})
     fs::remove(dir / name);
-  const auto before = Contents(dir);
+  const auto before = FolderContents(dir);
   ASSERT_GT(before.size(), 2u);  // the book, its music and the settings
   for (const int page : {5, -2, 1000})
     EXPECT_EQ(RenderPage(Request(dir, {}, page)).height, 350) << page;
-  EXPECT_EQ(Contents(dir), before);
+  EXPECT_EQ(FolderContents(dir), before);
 }
 
 TEST(RenderCommandTest, RefusesAPageOutOfTheBook) {

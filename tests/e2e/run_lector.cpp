@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace lector::e2e {
 
@@ -20,11 +21,32 @@ std::string ReadFile(const std::filesystem::path& file) {
   return s.str();
 }
 
+std::map<std::filesystem::path, std::string> FolderContents(const std::filesystem::path& dir) {
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+    files[std::filesystem::relative(e.path(), dir)] = e.is_regular_file() ? ReadFile(e.path()) : "";
+  return files;
+}
+
+std::filesystem::path DataHome(const std::filesystem::path& dir) {
+  return dir.parent_path() / (dir.filename().string() + ".data");
+}
+
+std::filesystem::path UserFiles(const std::filesystem::path& dir) {
+  const std::filesystem::path lector = DataHome(dir) / "lector";
+  std::error_code ec;
+  std::vector<std::filesystem::path> books;
+  for (const auto& e : std::filesystem::directory_iterator(lector, ec)) books.push_back(e.path());
+  EXPECT_LE(books.size(), 1u) << lector;
+  return books.empty() ? lector / "none" : books.front();
+}
+
 std::filesystem::path FreshDir(const std::string& name) {
   // One folder per test process, so that runs of two checkouts at once never share a folder.
   const auto dir =
       std::filesystem::path(testing::TempDir()) / ("lector-e2e-" + std::to_string(getpid())) / name;
   std::filesystem::remove_all(dir);
+  std::filesystem::remove_all(DataHome(dir));
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -99,7 +121,8 @@ RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
 
 RunResult RunProgram(const std::filesystem::path& dir, const std::string& program,
                      const std::string& args) {
-  const std::string command = "cd '" + dir.string() + "' && '" LECTOR_BINARY_DIR "/" + program +
+  const std::string command = "cd '" + dir.string() + "' && XDG_DATA_HOME='" +
+                              DataHome(dir).string() + "' '" LECTOR_BINARY_DIR "/" + program +
                               "' " + args + " >out.txt 2>err.txt";
   const int status = std::system(command.c_str());
   RunResult r;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace lector::e2e {
@@ -13,13 +14,22 @@ struct RunResult {
 };
 
 // Runs `lector ARGS` in `dir` with the script text written to dir/script.txt (when not empty).
+// Every run in one folder has the same private data home, DataHome(dir).
 RunResult RunLector(const std::filesystem::path& dir, const std::string& args,
                     const std::string& script = "");
 // Runs the program built at `program` (below the build directory) with ARGS in `dir`.
 RunResult RunProgram(const std::filesystem::path& dir, const std::string& program,
                      const std::string& args);
 
+// The XDG_DATA_HOME of the runs in `dir`: a folder beside it.
+std::filesystem::path DataHome(const std::filesystem::path& dir);
+// The user folder that the runs in `dir` wrote into: the one book folder in DataHome(dir)/lector
+// (a path that is not there when they wrote none).
+std::filesystem::path UserFiles(const std::filesystem::path& dir);
+
 std::string ReadFile(const std::filesystem::path& file);
+// A folder's files and their bytes (folders with no bytes), by their paths inside it.
+std::map<std::filesystem::path, std::string> FolderContents(const std::filesystem::path& dir);
 
 // A fresh empty folder for one test.
 std::filesystem::path FreshDir(const std::string& name);

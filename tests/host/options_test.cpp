@@ -19,7 +19,8 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
                                    "d=/tmp",     "--printer",
                                    "p.prn",      "/NOSON",
                                    "--wav",      "o.wav",
-                                   "--memory",   "300"});
+                                   "--memory",   "300",
+                                   "--data",     "/tmp/mine"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
   EXPECT_EQ(o.book, "/tmp");
@@ -38,6 +39,8 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
   EXPECT_EQ(o.printer, "p.prn");
   EXPECT_EQ(o.wav, "o.wav");
   EXPECT_EQ(o.memoryBytes, 300u * 1024);
+  EXPECT_EQ(o.dataFolder, "/tmp/mine");
+  EXPECT_FALSE(o.dataInBook);
   EXPECT_EQ(o.programArguments, (std::vector<std::string>{"/V", "/NOSON"}));
 }
 
@@ -60,6 +63,7 @@ TEST(HostOptionsTest, RefusesBadValuesAndUnknownOptions) {
       {"--book"},
       {"--book", "/no/such/folder"},
       {"--book", "/etc/hostname"},
+      {"--data", ""},
   };
   for (const auto& args : bad) EXPECT_NE(ParseHostOptions(args).error, "") << args[0];
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "book/book_identity.h"
 #include "host/options.h"
 #include "host/run.h"
 #include "host/standard_options.h"
@@ -23,7 +24,8 @@ const std::string kUsage =
         "more;\n"
         "                          otherwise 300)\n"
         "  /NOTAS=DIR              the DOS folder of the notes\n"
-        "  /O                      read the options file 15.CFG of the book directory\n"
+        "  /O                      read the options file 15.CFG (the --data folder's, else the\n"
+        "                          book's)\n"
         "  /NOSON                  no music and no sound menu\n") +
     lector::host::kHostOptionsHelp +
     "  --help, --version       this text, or the version of lector\n"
@@ -39,5 +41,5 @@ int main(int argc, char** argv) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return lector::host::RunHosted(ec ? args : lector::app::WithDefaultBook(args, self),
-                                 lector::RunReader);
+                                 lector::RunReader, lector::BookDataName);
 }

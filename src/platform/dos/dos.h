@@ -2,7 +2,14 @@
 // its SetTime offset, disk space, program parameters and the exit code.
 //
 // Model: a DOS name is resolved to a host path through the drive table; every drive's root is the
-// book directory unless `--drive` maps it elsewhere. "\" and "/" separate the components, as on
+// book directory unless `--drive` maps it elsewhere. A user folder may lie over the book
+// directory (`userDirectory`): on every drive whose root is the book directory, a change (a file
+// opened for writing, created, erased, renamed or given attributes, and the folders these need)
+// goes to the same place in the user folder, and a name is found there first, then on the drive.
+// FindFirst lists both, the user's copy hiding the drive's. A file of the drive is never
+// changed: opening it for writing first copies it into the user folder; erasing or renaming it
+// is refused. The user folder and the folders below it are made on the first change, for the
+// user alone. Mapped drives have no user folder. "\" and "/" separate the components, as on
 // DOS; each matches a host name case-insensitively, and ".." never climbs above a drive's root,
 // so no DOS name reaches outside its drive. Only where the host itself names a file (modplay's
 // module) does a host path starting with "/" stand as it is (`hostPaths`). PRN and LPT1..LPT3 (any
@@ -66,8 +73,10 @@ struct Dos {
   std::map<char, std::filesystem::path> drives;  // 'A'..'Z' → host directory
   bool hostPaths = false;  // names starting with "/" are host paths, not DOS names
   char currentDrive = 'C';
-  std::string currentDirectory = "\\";         // of the current drive, with the leading backslash
-  std::filesystem::path printerSink;           // empty: lpt1.prn in the book directory
+  std::string currentDirectory = "\\";  // of the current drive, with the leading backslash
+  // Laid over the book directory on every drive that is not mapped; empty: none.
+  std::filesystem::path userDirectory;
+  std::filesystem::path printerSink;  // empty: lpt1.prn in the user folder, or the book directory
   std::string programPath = "C:\\LECTOR.EXE";  // ParamStr(0)
   std::vector<std::string> parameters;         // ParamStr(1..ParamCount)
   std::int64_t clockOffsetNs = 0;              // SetTime's offset from the host clock
@@ -91,7 +100,10 @@ struct ResolvedName {
   bool printer = false;  // PRN, LPT1..LPT3
   char drive = 'C';
   std::vector<std::string> components;  // DOS components below the drive's root
-  std::filesystem::path host;           // the host path (the printer sink for the printer)
+  std::filesystem::path host;    // where the name is read: the user folder's copy when there is one
+  std::filesystem::path target;  // where a change goes: the place in the user folder when overlaid
+  std::filesystem::path onDrive;  // the place on the drive itself, beneath any user folder
+  bool overlaid = false;          // the drive has the user folder over it
 };
 ResolvedName ResolveDosName(const Dos& d, std::string_view name);
 std::filesystem::path DriveRoot(const Dos& d, char drive);
@@ -157,8 +169,9 @@ bool MatchesPattern(std::string_view pattern, std::string_view name);
 
 // Directories and disks. Drives are numbered 0 = current, 1 = A, 2 = B, ...
 std::string GetDir(const Dos& d, int drive);
-void ChDir(Dos& d, std::string_view path);       // errors go to ioResult
-std::int64_t DiskFree(const Dos& d, int drive);  // bytes, −1 for an invalid drive
+void ChDir(Dos& d, std::string_view path);  // errors go to ioResult
+// Bytes, −1 for an invalid drive; on an overlaid drive, of the user folder's file system.
+std::int64_t DiskFree(const Dos& d, int drive);
 
 // The DOS clock: the host clock plus SetTime's offset; each read charges a clock read.
 struct DosTime {

@@ -3,6 +3,7 @@
 
 #include "platform/dos/dos.h"
 #include "platform/dos/dos_text.h"
+#include "platform/dos/user_folder.h"
 
 namespace lector::dos {
 
@@ -50,7 +51,7 @@ std::int64_t DiskFree(const Dos& d, int drive) {
   const auto letter = DriveLetter(d, drive);
   if (!letter) return -1;
   std::error_code ec;
-  const fs::space_info space = fs::space(DriveRoot(d, *letter), ec);
+  const fs::space_info space = fs::space(SpaceFolder(d, *letter), ec);
   if (ec) return -1;
   // The classic call counts in a 32-bit signed number.
   constexpr auto kMax = static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max());

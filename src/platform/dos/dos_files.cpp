@@ -2,6 +2,7 @@
 #include <cerrno>
 
 #include "platform/dos/file_state.h"
+#include "platform/dos/user_folder.h"
 #include "platform/machine.h"
 
 namespace lector::dos {
@@ -54,7 +55,7 @@ void Open(Machine& m, File& f, std::size_t recordSize, OpenRequest request) {
       d.ioResult = kWriteProtected;
       return;
     }
-    if (fs::is_directory(r.host, ec) || (exists && request.writes && IsReadOnly(r.host))) {
+    if (fs::is_directory(r.host, ec) || (exists && request.writes && ReadOnlyInView(r))) {
       d.ioResult = kAccessDenied;
       return;
     }
@@ -63,8 +64,18 @@ void Open(Machine& m, File& f, std::size_t recordSize, OpenRequest request) {
       return;
     }
   }
+  if (request.writes || r.printer) {
+    // An existing file keeps its bytes in the user's copy; a new one needs its folders.
+    const int error = request.mustExist ? CopyToUserFolder(d, r)
+                                        : (MakeUserFolders(d, r.target) ? 0 : kAccessDenied);
+    if (error != 0) {
+      d.ioResult = error;
+      return;
+    }
+  }
+  const fs::path& path = request.writes || r.printer ? r.target : r.host;
   errno = 0;
-  std::FILE* stream = std::fopen(r.host.c_str(), r.printer ? "ab" : request.how);
+  std::FILE* stream = std::fopen(path.c_str(), r.printer ? "ab" : request.how);
   if (!stream) {
     d.ioResult = ErrorOfErrno(errno);
     return;
@@ -77,9 +88,9 @@ void Open(Machine& m, File& f, std::size_t recordSize, OpenRequest request) {
   ++d.openFiles;
 }
 
-// The host path of a closed file's name, or the error that stops the operation on it.
-std::optional<fs::path> ExistingFile(Dos& d, const File& f, int& error) {
-  const ResolvedName r = ResolveDosName(d, f.name);
+// The resolved name of a closed file that is there, or the error that stops the operation on it.
+std::optional<ResolvedName> ExistingFile(Dos& d, const File& f, int& error) {
+  ResolvedName r = ResolveDosName(d, f.name);
   std::error_code ec;
   if (r.error != 0) {
     error = r.error;
@@ -88,9 +99,14 @@ std::optional<fs::path> ExistingFile(Dos& d, const File& f, int& error) {
   } else if (!fs::exists(r.host, ec)) {
     error = kFileNotFound;
   } else {
-    return r.host;
+    return r;
   }
   return std::nullopt;
+}
+
+// A drive's file under the user folder cannot be taken away: only the user's copy can.
+bool OnlyOnDrive(const ResolvedName& r) {
+  return r.overlaid && r.host != r.target;
 }
 
 }  // namespace
@@ -135,13 +151,14 @@ void Erase(Machine& m, File& f) {
   Dos& d = m.dos;
   if (d.ioResult != 0) return;
   int error = 0;
-  const auto host = ExistingFile(d, f, error);
+  const auto r = ExistingFile(d, f, error);
   std::error_code ec;
-  if (!host) {
+  if (!r) {
     d.ioResult = error;
   } else if (d.writeProtected) {
     d.ioResult = kWriteProtected;
-  } else if (fs::is_directory(*host, ec) || IsReadOnly(*host) || !fs::remove(*host, ec)) {
+  } else if (fs::is_directory(r->host, ec) || ReadOnlyInView(*r) || OnlyOnDrive(*r) ||
+             !fs::remove(r->target, ec)) {
     d.ioResult = kAccessDenied;
   }
 }
@@ -150,20 +167,21 @@ void Rename(Machine& m, File& f, std::string_view newName) {
   Dos& d = m.dos;
   if (d.ioResult != 0) return;
   int error = 0;
-  const auto host = ExistingFile(d, f, error);
-  if (!host) {
+  const auto r = ExistingFile(d, f, error);
+  if (!r) {
     d.ioResult = error;
     return;
   }
-  const ResolvedName target = ResolveDosName(d, newName);
+  const ResolvedName to = ResolveDosName(d, newName);
   std::error_code ec;
-  if (target.error != 0) {
-    d.ioResult = target.error;
+  if (to.error != 0) {
+    d.ioResult = to.error;
   } else if (d.writeProtected) {
     d.ioResult = kWriteProtected;
-  } else if (target.printer || fs::exists(target.host, ec)) {
+  } else if (to.printer || fs::exists(to.host, ec) || OnlyOnDrive(*r) ||
+             !MakeUserFolders(d, to.target)) {
     d.ioResult = kAccessDenied;
-  } else if (fs::rename(*host, target.host, ec); ec) {
+  } else if (fs::rename(r->target, to.target, ec); ec) {
     d.ioResult = kAccessDenied;
   } else {
     f.name = std::string(newName);
@@ -179,29 +197,33 @@ int IOResult(Dos& d) {
 int GetFAttr(Machine& m, const File& f) {
   Dos& d = m.dos;
   d.dosError = 0;
-  const auto host = ExistingFile(d, f, d.dosError);
-  if (!host) return 0;
+  const auto r = ExistingFile(d, f, d.dosError);
+  if (!r) return 0;
   std::error_code ec;
-  if (fs::is_directory(*host, ec)) return Directory;
-  return Archive | (IsReadOnly(*host) ? ReadOnly : 0);
+  if (fs::is_directory(r->host, ec)) return Directory;
+  return Archive | (ReadOnlyInView(*r) ? ReadOnly : 0);
 }
 
 void SetFAttr(Machine& m, const File& f, int attr) {
   Dos& d = m.dos;
   d.dosError = 0;
-  const auto host = ExistingFile(d, f, d.dosError);
-  if (!host) return;
+  const auto r = ExistingFile(d, f, d.dosError);
+  if (!r) return;
   if (d.writeProtected) {
     d.dosError = kWriteProtected;
     return;
   }
   std::error_code ec;
-  if ((attr & (Directory | VolumeID)) != 0 || fs::is_directory(*host, ec)) {
+  if ((attr & (Directory | VolumeID)) != 0 || fs::is_directory(r->host, ec)) {
     d.dosError = kAccessDenied;
     return;
   }
+  if (const int error = CopyToUserFolder(d, *r); error != 0) {
+    d.dosError = error;
+    return;
+  }
   constexpr auto kWrite = fs::perms::owner_write;
-  fs::permissions(*host, kWrite,
+  fs::permissions(r->target, kWrite,
                   (attr & ReadOnly) ? fs::perm_options::remove : fs::perm_options::add, ec);
   if (ec) d.dosError = kAccessDenied;
 }

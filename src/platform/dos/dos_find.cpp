@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <set>
 
 #include "platform/cp437.h"
 #include "platform/dos/dos_text.h"
@@ -73,19 +74,31 @@ void FindFirst(Machine& m, std::string_view path, int attr, SearchRec& s) {
   const std::string_view pattern = path.substr(patternStart);
   const ResolvedName dir = ResolveDosName(d, path.substr(0, patternStart));
   std::error_code ec;
-  if (dir.error != 0 || dir.printer || !fs::is_directory(dir.host, ec)) {
+  // The user folder's entries first, so that they hide the drive's of the same name.
+  std::vector<fs::path> folders;
+  if (dir.overlaid && fs::is_directory(dir.target, ec)) folders.push_back(dir.target);
+  if (fs::is_directory(dir.onDrive, ec)) folders.push_back(dir.onDrive);
+  if (dir.error != 0 || dir.printer || folders.empty()) {
     d.dosError = dir.error != 0 ? dir.error : kPathNotFound;
     return;
   }
   constexpr int kHiddenKinds = Hidden | SysFile | Directory;
-  for (fs::directory_iterator it(dir.host, ec), end; !ec && it != end; it.increment(ec)) {
-    SearchRec found;
-    found.name = UpperAscii(Utf8ToCp437(it->path().filename().string()));
-    const bool isDirectory = it->is_directory(ec);
-    found.attr = isDirectory ? Directory : Archive | (IsReadOnly(it->path()) ? ReadOnly : 0);
-    if ((found.attr & kHiddenKinds & ~attr) != 0 || !MatchesPattern(pattern, found.name)) continue;
-    found.size = isDirectory ? 0 : static_cast<std::int64_t>(it->file_size(ec));
-    s.pending.push_back(std::move(found));
+  std::set<std::string> seen;
+  for (const fs::path& folder : folders) {
+    const bool user = dir.overlaid && folder == dir.target;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      SearchRec found;
+      found.name = UpperAscii(Utf8ToCp437(it->path().filename().string()));
+      if (!seen.insert(found.name).second) continue;
+      const bool isDirectory = it->is_directory(ec);
+      // A drive's file under the user folder takes changes through the user's copy.
+      const bool readOnly = (user || !dir.overlaid) && IsReadOnly(it->path());
+      found.attr = isDirectory ? Directory : Archive | (readOnly ? ReadOnly : 0);
+      if ((found.attr & kHiddenKinds & ~attr) != 0 || !MatchesPattern(pattern, found.name))
+        continue;
+      found.size = isDirectory ? 0 : static_cast<std::int64_t>(it->file_size(ec));
+      s.pending.push_back(std::move(found));
+    }
   }
   std::ranges::sort(s.pending, {}, &SearchRec::name);
   if (s.pending.empty()) {

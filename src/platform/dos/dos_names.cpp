@@ -63,12 +63,13 @@ ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
   ResolvedName r;
   r.drive = d.currentDrive;
   if (d.hostPaths && !name.empty() && name.front() == '/') {
-    r.host = fs::path(std::string(name));
+    r.host = r.target = r.onDrive = fs::path(std::string(name));
     return r;
   }
   if (IsPrinterName(name)) {
     r.printer = true;
-    r.host = d.printerSink.empty() ? d.bookDirectory / "lpt1.prn" : d.printerSink;
+    const fs::path& folder = d.userDirectory.empty() ? d.bookDirectory : d.userDirectory;
+    r.host = r.target = r.onDrive = d.printerSink.empty() ? folder / "lpt1.prn" : d.printerSink;
     return r;
   }
   if (name.size() >= 2 && name[1] == ':') {
@@ -84,12 +85,24 @@ ResolvedName ResolveDosName(const Dos& d, std::string_view name) {
     AddComponents(r.components, d.currentDirectory);
   }
   AddComponents(r.components, name);
-  r.host = DriveRoot(d, r.drive);
+  r.overlaid = !d.userDirectory.empty() && !d.drives.contains(r.drive);
+  r.onDrive = DriveRoot(d, r.drive);
+  r.target = r.overlaid ? d.userDirectory : r.onDrive;
   std::error_code ec;
   for (std::size_t i = 0; i < r.components.size(); ++i) {
-    if (i > 0 && !fs::is_directory(r.host, ec)) r.error = kPathNotFound;
-    r.host = MatchComponent(r.host, r.components[i]);
+    // A folder on either layer holds what follows.
+    if (i > 0 && !fs::is_directory(r.onDrive, ec) &&
+        !(r.overlaid && fs::is_directory(r.target, ec)))
+      r.error = kPathNotFound;
+    r.onDrive = MatchComponent(r.onDrive, r.components[i]);
+    if (!r.overlaid) continue;
+    r.target = MatchComponent(r.target, r.components[i]);
+    // A copy yet to be made takes the drive's spelling.
+    if (!fs::exists(r.target, ec) && fs::exists(r.onDrive, ec))
+      r.target = r.target.parent_path() / r.onDrive.filename();
   }
+  if (!r.overlaid) r.target = r.onDrive;
+  r.host = r.overlaid && fs::exists(r.target, ec) ? r.target : r.onDrive;
   return r;
 }
 
