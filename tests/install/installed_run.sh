@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix, moves the prefix elsewhere, and runs what it holds
 # as a user would: every program's --help and --version, and lector headless from an empty
 # folder without --book, which must read the installed demo book and show its first page as the
-# build's own lector shows it; from a folder that holds a book, lector reads that one instead.
+# build's own lector shows it, and keep the reader's files in the user's data folder when the
+# demo folder is read-only; from a folder that holds a book, lector reads that one instead.
 #
 #   installed_run.sh BUILD_DIR BUILD_LECTOR BUILD_DEMO_BOOK VERSION
 build=$1
@@ -45,33 +46,113 @@ wait 1000
 snap page.png
 state page.json
 SCRIPT
-run() { # run FOLDER LECTOR [options]: lector in FOLDER under the script; exit code 3 expected
-  folder=$1
-  shift
-  (cd "$folder" && "$@" --script "$tmp/first_page.txt" --speed max >out.txt 2>err.txt)
+# Each run keeps the reader's own files in a data home of the test's.
+export XDG_DATA_HOME="$tmp/data"
+# run_script SCRIPT CODE FOLDER LECTOR [options]: lector in FOLDER under SCRIPT, ending with CODE
+run_script() {
+  script=$1 code=$2 folder=$3
+  shift 3
+  (cd "$folder" && "$@" --script "$script" --speed max >out.txt 2>err.txt)
   rc=$?
-  [ "$rc" -eq 3 ] || fail "$* in $folder: exit code $rc: $(cat "$folder/err.txt")"
+  [ "$rc" -eq "$code" ] || fail "$* in $folder: exit code $rc: $(cat "$folder/err.txt")"
 }
+run() { run_script "$tmp/first_page.txt" 3 "$@"; }
+# The files of a folder with their checksums.
+contents() { (cd "$1" && find . -type f -exec sha256sum {} + | sort); }
 
-# A folder that holds a book of its own: lector reads that book, not the installed one, and so
-# the reader's files land there.
+# A folder that holds a book of its own: lector reads that book, not the installed one.
 mkdir "$tmp/own"
 cp "$build_book/15.cpz" "$tmp/own/15.CPZ"
 cp "$build_book/MUS" "$tmp/own/"
 run "$tmp/own" "$prefix/bin/lector"
-[ -f "$tmp/own/n15.idx" ] || fail "lector did not read the book of the current folder"
+grep -q '"lastPage": 71,' "$tmp/own/page.json" || fail "lector did not read the book of the current folder"
 [ "$(ls "$demo" | tr '\n' ' ')" = "15.cpz MUS " ] || fail "the installed demo folder changed: $(ls "$demo")"
+rm -rf "$XDG_DATA_HOME"
 
 # An empty folder: lector reads the installed demo book.
 mkdir "$tmp/empty"
 run "$tmp/empty" "$prefix/bin/lector"
 grep -q '"currentPage": 1,' "$tmp/empty/page.json" || fail "not on page 1: $(cat "$tmp/empty/page.json")"
 grep -q '"lastPage": 71,' "$tmp/empty/page.json" || fail "not the demo book"
-# The installed demo folder is read-only for the users of a system-wide install; once the
-# reader keeps its files in a per-user data folder, this run is to be repeated here with the
-# demo folder made read-only, and must leave it untouched.
 
-# The same page as the build's lector shows it on the build's demo book.
+# The installed demo folder is read-only for the users of a system-wide install: with no sound
+# chosen, a bookmark on page 3, a note on page 1 and page 1 printed to a text file go to the user's data folder, and
+# the next run reads them back; the demo folder is left as it was.
+rm -rf "$XDG_DATA_HOME"
+chmod -R a-w "$demo"
+before=$(contents "$demo")
+cat >"$tmp/write.txt" <<'SCRIPT'
+key Esc
+wait 1000
+key Enter
+wait 1000
+key Home
+wait 1000
+key F5
+wait 1000
+text Hola
+key F5
+wait 1000
+key PgDn
+wait 1000
+key PgDn
+wait 1000
+key S
+wait 1000
+key F1
+wait 1000
+key D
+wait 1000
+key 1
+key 1
+key Enter
+wait 1000
+key 1
+key 2
+key Enter
+wait 1000
+text notas.txt
+key Enter
+wait 1000
+key Esc
+wait 1000
+key Esc
+SCRIPT
+mkdir "$tmp/reading"
+run_script "$tmp/write.txt" 0 "$tmp/reading" "$prefix/bin/lector"
+cat >"$tmp/read.txt" <<'SCRIPT'
+key Esc
+wait 1000
+key Enter
+wait 1000
+key n
+wait 1000
+key Home
+wait 1000
+key F5
+wait 1000
+text mas
+key F5
+wait 1000
+state end.json
+key Esc
+wait 1000
+key Esc
+SCRIPT
+run_script "$tmp/read.txt" 0 "$tmp/reading" "$prefix/bin/lector"
+chmod -R u+w "$demo"
+[ "$(contents "$demo")" = "$before" ] || fail "the installed demo folder changed"
+grep -q '"bookmarkPage": 3,' "$tmp/reading/end.json" || fail "the bookmark was not read back"
+mine=$(ls -d "$XDG_DATA_HOME"/lector/15-*)
+[ -d "$mine" ] || fail "no data folder under $XDG_DATA_HOME/lector"
+for file in AJUSTES.DAT n15.idx n15-1.txt notas.txt; do
+  [ -f "$mine/$file" ] || fail "not in the data folder: $file ($(ls "$mine"))"
+done
+head -c 9 "$mine/n15-1.txt" | grep -q '^Holamas' || fail "the note was not read back and added to"
+
+# The same page as the build's lector shows it on the build's demo book, for a reader without
+# files of their own.
+rm -rf "$XDG_DATA_HOME"
 mkdir "$tmp/reference"
 cp "$build_book/15.cpz" "$build_book/MUS" "$tmp/reference/"
 run "$tmp/reference" "$build_lector" --book "$tmp/reference"
