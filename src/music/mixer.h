@@ -15,39 +15,47 @@ struct StereoSample {
 
 namespace mixer_detail {
 
-// Moves the voice one output sample on and returns its sample byte; 0 while it is silent, which
-// adds nothing to the mix.
+// Moves the voice one output sample on and returns its sample byte times its multiplier; 0 while
+// it is silent, which adds nothing to the mix. The voice's fields are read into locals first and
+// stored last: a store of a byte field may alias anything, so reads after it would load again.
 template <bool kBig>
-inline int NextSample(ModulePlayer& p, Voice& v) {
-  if (v.block == 0) return 0;
-  if (v.position > v.end) {
+inline int ScaledSample(ModulePlayer& p, Voice& v) {
+  const std::uint8_t block = v.block;
+  if (block == 0) return 0;
+  std::uint16_t position = v.position;
+  if (position > v.end) {
     // A sample without a loop falls silent until its next note.
     if (v.loopEnd == 0) {
       v.block = 0;
       return 0;
     }
-    v.position = v.loopStart;
+    position = v.loopStart;
     v.end = v.loopEnd;
   }
-  const unsigned fraction = v.fraction + (v.step & 0xFFu);
+  const std::int8_t* data = p.module.sampleBlocks[block].data();
+  const unsigned step = v.step;
+  const unsigned fraction = v.fraction + (step & 0xFFu);
+  position = static_cast<std::uint16_t>(position + (step >> 8) + (fraction >> 8));
+  const int multiplier = v.multiplier;
+  v.position = position;
   v.fraction = static_cast<std::uint8_t>(fraction);
-  v.position = static_cast<std::uint16_t>(v.position + (v.step >> 8) + (fraction >> 8));
-  const std::int8_t* data = p.module.sampleBlocks[v.block].data();
+  int sample = 0;
   if constexpr (kBig) {
-    return data[std::size_t{v.position} * 2 + (v.fraction >> 7)];
+    sample = data[std::size_t{position} * 2 + ((fraction & 0xFFu) >> 7)];
   } else {
-    return data[v.position];
+    sample = data[position];
   }
+  return sample * multiplier;
 }
 
 // One voice's part of a mono sum, and of a stereo side.
 template <bool kBig>
 inline int MonoPart(ModulePlayer& p, Voice& v) {
-  return (NextSample<kBig>(p, v) * v.multiplier) >> 8;
+  return ScaledSample<kBig>(p, v) >> 8;
 }
 template <bool kBig>
 inline int StereoPart(ModulePlayer& p, Voice& v) {
-  return (2 * NextSample<kBig>(p, v) * v.multiplier) >> 8;
+  return (2 * ScaledSample<kBig>(p, v)) >> 8;
 }
 
 }  // namespace mixer_detail

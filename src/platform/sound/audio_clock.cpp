@@ -1,4 +1,5 @@
-// The audio clock: timer interrupts and output samples on machine time or on the host's audio.
+// The audio clock: timer interrupts and their delivery through the interrupt controller, and
+// output samples, on machine time or on the host's audio.
 #include "platform/sound/audio_clock.h"
 
 #include <algorithm>
@@ -29,6 +30,37 @@ void Step(Stepper& s) {
     s.acc -= s.den;
     ++s.nextNs;
   }
+}
+
+constexpr std::uint8_t kTimerLine = 0x01;
+
+// Marks the interrupt side busy while a routine runs, also when it leaves by an exception; the
+// routines it replaced meanwhile go once it has returned.
+struct InInterrupt {
+  explicit InInterrupt(Machine& m) : hw(m.sound), outer(interruptSide) {
+    hw.clock.inInterrupt = true;
+    interruptSide = {&m, &hw.bus};
+  }
+  ~InInterrupt() {
+    interruptSide = outer;
+    hw.clock.inInterrupt = false;
+    hw.replacedVectors.clear();
+  }
+  InInterrupt(const InInterrupt&) = delete;
+  InInterrupt& operator=(const InInterrupt&) = delete;
+  SoundHardware& hw;
+  InterruptSide outer;
+};
+
+// One timer interrupt: the controller lets it through to vector 8 or holds it.
+void TimerInterrupt(Machine& m) {
+  SoundHardware& hw = m.sound;
+  hw.biosTimer.clocksSinceTick += hw.timer.channels[0].divisor;
+  if ((hw.pic.mask & kTimerLine) || hw.pic.timerInService || !hw.timerVector) return;
+  hw.pic.timerInService = true;
+  const InterruptRoutine& routine = *hw.timerVector;
+  const InInterrupt busy(m);
+  if (routine) routine(m);
 }
 
 constexpr std::size_t kBlockFrames = 4096;  // a block is handed over when it holds this many

@@ -1,5 +1,4 @@
-// The interrupt controller's ports, vector 8, the BIOS tick routine and the delivery of one timer
-// interrupt.
+// The interrupt controller's ports, vector 8 and the BIOS tick routine.
 #include "platform/machine.h"
 #include "platform/sound/sound_devices.h"
 
@@ -7,27 +6,8 @@ namespace lector::sound {
 
 namespace {
 
-constexpr std::uint8_t kTimerLine = 0x01;
 constexpr std::uint8_t kNonSpecificEoi = 0x20;
 constexpr std::uint8_t kTimerEoi = 0x60;  // specific end of interrupt for line 0
-
-// Marks the interrupt side busy while a routine runs, also when it leaves by an exception; the
-// routines it replaced meanwhile go once it has returned.
-struct InInterrupt {
-  explicit InInterrupt(Machine& m) : hw(m.sound), outer(interruptSide) {
-    hw.clock.inInterrupt = true;
-    interruptSide = {&m, &hw.bus};
-  }
-  ~InInterrupt() {
-    interruptSide = outer;
-    hw.clock.inInterrupt = false;
-    hw.replacedVectors.clear();
-  }
-  InInterrupt(const InInterrupt&) = delete;
-  InInterrupt& operator=(const InInterrupt&) = delete;
-  SoundHardware& hw;
-  InterruptSide outer;
-};
 
 std::uint8_t ControllerIn(InterruptController& pic, std::uint16_t offset) {
   return offset == 1 ? pic.mask : static_cast<std::uint8_t>(pic.timerInService);
@@ -87,16 +67,6 @@ std::uint32_t BiosTickCount(const Machine& m) {
 
 std::int64_t BiosClockDriftNs(const Machine& m) {
   return m.sound.biosTimer.driftClocks * 1'000'000'000 / kTimerClockHz;
-}
-
-void TimerInterrupt(Machine& m) {
-  SoundHardware& hw = m.sound;
-  hw.biosTimer.clocksSinceTick += hw.timer.channels[0].divisor;
-  if ((hw.pic.mask & kTimerLine) || hw.pic.timerInService || !hw.timerVector) return;
-  hw.pic.timerInService = true;
-  const InterruptRoutine& routine = *hw.timerVector;
-  const InInterrupt busy(m);
-  if (routine) routine(m);
 }
 
 }  // namespace lector::sound

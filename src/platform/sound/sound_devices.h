@@ -26,7 +26,5 @@ inline bool SpeakerMaySound(const SoundHardware& hw) {
 void RestartTimerClock(SoundHardware& hw);
 // Vector 8 or the sink changed: fixed-rate samples start one period from now when they apply.
 void RestartFixedFrames(SoundHardware& hw);
-// One timer interrupt: the controller lets it through to vector 8 or holds it.
-void TimerInterrupt(Machine& m);
 
 }  // namespace lector::sound
