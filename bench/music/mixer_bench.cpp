@@ -14,6 +14,7 @@ using namespace lector;
 void BM_MixOneMinute(benchmark::State& state) {
   Machine m;
   music::ModulePlayer p;
+  m.dos.hostPaths = true;  // the module is named by its host path
   if (music::LoadModule(m, p, "/usr/share/games/madbomber/music/astraltr.mod") != music::kPlaying) {
     state.SkipWithError("the game-data module is missing (scripts/setup installs it)");
     return;

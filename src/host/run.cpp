@@ -89,9 +89,8 @@ int RunHosted(const std::vector<std::string>& args, const Program& program,
     headless = std::make_unique<HeadlessHost>(std::move(events), o.clockNs);
     m.host = headless.get();
     if (!o.wav.empty())
-      sound::SetFrameSink(m, [&wav](const sound::Frame& f, int rate, bool timerRate) {
-        wav.Add(f, rate, timerRate);
-      });
+      sound::SetFrameSink(m, [&wav](std::span<const sound::Frame> frames, int rate,
+                                    bool timerRate) { wav.Add(frames, rate, timerRate); });
   } else {
     window = std::make_unique<WindowHost>(o);
     std::string error;

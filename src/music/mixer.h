@@ -2,6 +2,7 @@
 // positions counting bytes (normal) or 2-byte units (big-sample mode).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "music/module_player.h"
@@ -14,58 +15,71 @@ struct StereoSample {
 
 namespace mixer_detail {
 
-// Moves the voice one output sample on and returns its sample byte; false when it is silent.
+// Moves the voice one output sample on and returns its sample byte times its multiplier; 0 while
+// it is silent, which adds nothing to the mix. The voice's fields are read into locals first and
+// stored last: a store of a byte field may alias anything, so reads after it would load again.
 template <bool kBig>
-inline bool NextSampleByte(ModulePlayer& p, Voice& v, int& sample) {
-  if (v.block == 0) return false;
-  if (v.position > v.end) {
+inline int ScaledSample(ModulePlayer& p, Voice& v) {
+  const std::uint8_t block = v.block;
+  if (block == 0) return 0;
+  std::uint16_t position = v.position;
+  if (position > v.end) {
     // A sample without a loop falls silent until its next note.
     if (v.loopEnd == 0) {
       v.block = 0;
-      return false;
+      return 0;
     }
-    v.position = v.loopStart;
+    position = v.loopStart;
     v.end = v.loopEnd;
   }
-  const unsigned fraction = v.fraction + (v.step & 0xFFu);
+  const std::int8_t* data = p.module.sampleBlocks[block].data();
+  const unsigned step = v.step;
+  const unsigned fraction = v.fraction + (step & 0xFFu);
+  position = static_cast<std::uint16_t>(position + (step >> 8) + (fraction >> 8));
+  const int multiplier = v.multiplier;
+  v.position = position;
   v.fraction = static_cast<std::uint8_t>(fraction);
-  v.position = static_cast<std::uint16_t>(v.position + (v.step >> 8) + (fraction >> 8));
-  const std::int8_t* data = p.module.sampleBlocks[v.block].data();
+  int sample = 0;
   if constexpr (kBig) {
-    sample = data[std::size_t{v.position} * 2 + (v.fraction >> 7)];
+    sample = data[std::size_t{position} * 2 + ((fraction & 0xFFu) >> 7)];
   } else {
-    sample = data[v.position];
+    sample = data[position];
   }
-  return true;
+  return sample * multiplier;
+}
+
+// One voice's part of a mono sum, and of a stereo side.
+template <bool kBig>
+inline int MonoPart(ModulePlayer& p, Voice& v) {
+  return ScaledSample<kBig>(p, v) >> 8;
+}
+template <bool kBig>
+inline int StereoPart(ModulePlayer& p, Voice& v) {
+  return (2 * ScaledSample<kBig>(p, v)) >> 8;
 }
 
 }  // namespace mixer_detail
 
+// The parts add up modulo 256, as in an 8-bit sum; each voice moves on by itself, so the order in
+// which they are taken does not matter.
 template <bool kBig>
 inline std::int8_t MixMono(ModulePlayer& p) {
-  std::uint8_t sum = 0;
-  for (Voice& v : p.voices) {
-    int sample = 0;
-    if (mixer_detail::NextSampleByte<kBig>(p, v, sample)) {
-      sum = static_cast<std::uint8_t>(sum + ((sample * v.multiplier) >> 8));
-    }
-  }
-  return static_cast<std::int8_t>(sum);
+  using mixer_detail::MonoPart;
+  std::array<Voice, kChannels>& v = p.voices;
+  const int sum = MonoPart<kBig>(p, v[0]) + MonoPart<kBig>(p, v[1]) + MonoPart<kBig>(p, v[2]) +
+                  MonoPart<kBig>(p, v[3]);
+  return static_cast<std::int8_t>(static_cast<std::uint8_t>(sum));
 }
 
 // Channels 0 and 3 go left, 1 and 2 right.
 template <bool kBig>
 inline StereoSample MixStereo(ModulePlayer& p) {
-  std::uint8_t left = 0, right = 0;
-  for (std::size_t ch = 0; ch < kChannels; ++ch) {
-    Voice& v = p.voices[ch];
-    int sample = 0;
-    if (!mixer_detail::NextSampleByte<kBig>(p, v, sample)) continue;
-    const int part = (2 * sample * v.multiplier) >> 8;
-    std::uint8_t& side = (ch == 0 || ch == 3) ? left : right;
-    side = static_cast<std::uint8_t>(side + part);
-  }
-  return {static_cast<std::int8_t>(left), static_cast<std::int8_t>(right)};
+  using mixer_detail::StereoPart;
+  std::array<Voice, kChannels>& v = p.voices;
+  const int left = StereoPart<kBig>(p, v[0]) + StereoPart<kBig>(p, v[3]);
+  const int right = StereoPart<kBig>(p, v[1]) + StereoPart<kBig>(p, v[2]);
+  return {static_cast<std::int8_t>(static_cast<std::uint8_t>(left)),
+          static_cast<std::int8_t>(static_cast<std::uint8_t>(right))};
 }
 
 }  // namespace lector::music

@@ -27,88 +27,83 @@ void WaitForDsp(Machine& m, std::uint16_t port) {
   }
 }
 
+// The output pieces, each with the device's ports fixed in when the handler is built.
 template <bool kBig>
 struct Pieces {
-  static void Speaker(Machine& m, ModulePlayer& p, std::uint16_t, std::uint16_t) {
-    sound::PortOut(m, kSpeakerTimer, kSpeakerTable[static_cast<std::uint8_t>(MixMono<kBig>(p))]);
-  }
-  static void Dac(Machine& m, ModulePlayer& p, std::uint16_t port, std::uint16_t) {
-    sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
-  }
-  static void MonoPair(Machine& m, ModulePlayer& p, std::uint16_t port, std::uint16_t second) {
-    const std::uint8_t s = Unsigned(MixMono<kBig>(p));
-    sound::PortOut(m, port, s);
-    sound::PortOut(m, second, s);
-  }
-  static void SoundSource(Machine& m, ModulePlayer& p, std::uint16_t port, std::uint16_t) {
-    sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
-    sound::PortOut(m, port + 2, 0x0C);
-    sound::PortOut(m, port + 2, 0x04);
-  }
-  static void StereoPair(Machine& m, ModulePlayer& p, std::uint16_t port, std::uint16_t second) {
-    const StereoSample s = MixStereo<kBig>(p);
-    sound::PortOut(m, port, Unsigned(s.left));
-    sound::PortOut(m, second, Unsigned(s.right));
-  }
-  static void StereoOn1(Machine& m, ModulePlayer& p, std::uint16_t port, std::uint16_t) {
-    const StereoSample s = MixStereo<kBig>(p);
-    sound::PortOut(m, port, Unsigned(s.left));
-    sound::PortOut(m, port + 2, 1);
-    sound::PortOut(m, port + 2, 0);
-    sound::PortOut(m, port, Unsigned(s.right));
-    sound::PortOut(m, port + 2, 2);
-    sound::PortOut(m, port + 2, 0);
-  }
+  struct Speaker {
+    void operator()(Machine& m, ModulePlayer& p) const {
+      sound::PortOut(m, kSpeakerTimer, kSpeakerTable[static_cast<std::uint8_t>(MixMono<kBig>(p))]);
+    }
+  };
+  struct Dac {
+    std::uint16_t port;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
+    }
+  };
+  struct MonoPair {
+    std::uint16_t port, second;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      const std::uint8_t s = Unsigned(MixMono<kBig>(p));
+      sound::PortOut(m, port, s);
+      sound::PortOut(m, second, s);
+    }
+  };
+  struct SoundSource {
+    std::uint16_t port;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
+      sound::PortOut(m, port + 2, 0x0C);
+      sound::PortOut(m, port + 2, 0x04);
+    }
+  };
+  struct StereoPair {
+    std::uint16_t port, second;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      const StereoSample s = MixStereo<kBig>(p);
+      sound::PortOut(m, port, Unsigned(s.left));
+      sound::PortOut(m, second, Unsigned(s.right));
+    }
+  };
+  struct StereoOn1 {
+    std::uint16_t port;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      const StereoSample s = MixStereo<kBig>(p);
+      sound::PortOut(m, port, Unsigned(s.left));
+      sound::PortOut(m, port + 2, 1);
+      sound::PortOut(m, port + 2, 0);
+      sound::PortOut(m, port, Unsigned(s.right));
+      sound::PortOut(m, port + 2, 2);
+      sound::PortOut(m, port + 2, 0);
+    }
+  };
   // The direct-DAC command goes before the mixing, the sample after it.
-  static void SoundBlaster(Machine& m, ModulePlayer& p, std::uint16_t base, std::uint16_t) {
-    WaitForDsp(m, base + 0xC);
-    sound::PortOut(m, base + 0xC, 0x10);
-    const std::uint8_t s = Unsigned(MixMono<kBig>(p));
-    WaitForDsp(m, base + 0xC);
-    sound::PortOut(m, base + 0xC, s);
-  }
+  struct SoundBlaster {
+    std::uint16_t base;
+    void operator()(Machine& m, ModulePlayer& p) const {
+      WaitForDsp(m, base + 0xC);
+      sound::PortOut(m, base + 0xC, 0x10);
+      const std::uint8_t s = Unsigned(MixMono<kBig>(p));
+      WaitForDsp(m, base + 0xC);
+      sound::PortOut(m, base + 0xC, s);
+    }
+  };
   // Reserved kinds and no sound: the voices move on, nothing is written.
-  static void Silent(Machine&, ModulePlayer& p, std::uint16_t, std::uint16_t) { MixMono<kBig>(p); }
+  struct Silent {
+    void operator()(Machine&, ModulePlayer& p) const { MixMono<kBig>(p); }
+  };
 };
 
-using OutputPiece = void (*)(Machine&, ModulePlayer&, std::uint16_t, std::uint16_t);
-
-template <bool kBig>
-OutputPiece PieceFor(std::uint8_t kind) {
-  using P = Pieces<kBig>;
-  switch (kind) {
-    case kKindSpeaker:
-      return P::Speaker;
-    case kKindSoundBlaster:
-      return P::SoundBlaster;
-    case kKindDac:
-      return P::Dac;
-    case kKindStereoPair:
-      return P::StereoPair;
-    case kKindMonoPair:
-      return P::MonoPair;
-    case kKindStereoOn1:
-      return P::StereoOn1;
-    case kKindSoundSource:
-      return P::SoundSource;
-    default:
-      return P::Silent;
-  }
-}
-
-}  // namespace
-
-sound::InterruptRoutine BuildSampleHandler(ModulePlayer& p, const SoundDeviceEntry& entry,
-                                           sound::InterruptRoutine saved) {
-  const OutputPiece output =
-      p.song.bigSampleMode ? PieceFor<true>(entry.kind) : PieceFor<false>(entry.kind);
-  const std::uint16_t port = entry.port, second = entry.secondPort;
+// One handler: the output piece, then the common ending, which passes every
+// samples-per-BIOS-tick'th interrupt on to the saved routine.
+template <typename Output>
+sound::InterruptRoutine Assemble(ModulePlayer& p, Output output, sound::InterruptRoutine saved) {
   const std::uint32_t biosReload = std::max<std::uint32_t>(p.song.samplesPerBiosTick, 1);
   std::uint32_t biosCountdown = biosReload;
   std::uint32_t musicCountdown = std::max<std::uint16_t>(p.song.samplesPerMusicTick, 1);
-  return [&p, output, port, second, saved = std::move(saved), biosReload, biosCountdown,
+  return [&p, output, saved = std::move(saved), biosReload, biosCountdown,
           musicCountdown](Machine& m) mutable {
-    output(m, p, port, second);
+    output(m, p);
     if (--biosCountdown == 0) {
       biosCountdown = biosReload;
       saved(m);
@@ -121,6 +116,39 @@ sound::InterruptRoutine BuildSampleHandler(ModulePlayer& p, const SoundDeviceEnt
       if (p.afterTick) p.afterTick(p);
     }
   };
+}
+
+template <bool kBig>
+sound::InterruptRoutine AssembleFor(ModulePlayer& p, const SoundDeviceEntry& entry,
+                                    sound::InterruptRoutine saved) {
+  using P = Pieces<kBig>;
+  const std::uint16_t port = entry.port, second = entry.secondPort;
+  switch (entry.kind) {
+    case kKindSpeaker:
+      return Assemble(p, typename P::Speaker{}, std::move(saved));
+    case kKindSoundBlaster:
+      return Assemble(p, typename P::SoundBlaster{port}, std::move(saved));
+    case kKindDac:
+      return Assemble(p, typename P::Dac{port}, std::move(saved));
+    case kKindStereoPair:
+      return Assemble(p, typename P::StereoPair{port, second}, std::move(saved));
+    case kKindMonoPair:
+      return Assemble(p, typename P::MonoPair{port, second}, std::move(saved));
+    case kKindStereoOn1:
+      return Assemble(p, typename P::StereoOn1{port}, std::move(saved));
+    case kKindSoundSource:
+      return Assemble(p, typename P::SoundSource{port}, std::move(saved));
+    default:
+      return Assemble(p, typename P::Silent{}, std::move(saved));
+  }
+}
+
+}  // namespace
+
+sound::InterruptRoutine BuildSampleHandler(ModulePlayer& p, const SoundDeviceEntry& entry,
+                                           sound::InterruptRoutine saved) {
+  return p.song.bigSampleMode ? AssembleFor<true>(p, entry, std::move(saved))
+                              : AssembleFor<false>(p, entry, std::move(saved));
 }
 
 }  // namespace lector::music

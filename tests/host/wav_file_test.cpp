@@ -35,8 +35,8 @@ Wav Read(const std::string& file) {
 // Records the machine's samples from now on.
 struct Recording {
   explicit Recording(Machine& machine) : m(machine) {
-    sound::SetFrameSink(m, [this](const sound::Frame& f, int rate, bool timerRate) {
-      wav.Add(f, rate, timerRate);
+    sound::SetFrameSink(m, [this](std::span<const sound::Frame> frames, int rate, bool timerRate) {
+      wav.Add(frames, rate, timerRate);
     });
   }
   ~Recording() { sound::SetFrameSink(m, nullptr); }
@@ -96,6 +96,19 @@ TEST(WavFileTest, TimerRoutineSamplesComeAtTheTimerRateWithTheirLevels) {
     EXPECT_EQ(static_cast<unsigned char>(w.data[i]),
               static_cast<unsigned char>(static_cast<unsigned char>(w.data[i - 1]) + 1))
         << i;
+}
+
+// /dev/full refuses writes as a full disk does. The recording is shorter than one buffer, so the
+// failure comes only when the last bytes go out, and still fails the write.
+TEST(WavFileTest, AFullDiskIsAFailedWrite) {
+  Machine m;
+  Recording rec(m);
+  console::Sound(m, 441);
+  console::Delay(m, 50);
+  console::NoSound(m);
+  sound::RunDueInterrupts(m);
+  EXPECT_FALSE(rec.wav.Write("/dev/full"));
+  EXPECT_FALSE(rec.wav.Write("/nonexistent/recording.wav"));
 }
 
 }  // namespace

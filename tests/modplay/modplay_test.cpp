@@ -15,42 +15,18 @@
 #include <string>
 #include <vector>
 
+#include "modplay_harness.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using lector::test::Modplay;
+using lector::test::ModplayRun;
+using lector::test::Quoted;
+using lector::test::Slurp;
 
 const char* const kModule = "/usr/share/games/circuslinux/data/music/hiscore.mod";
 constexpr int kModuleRows = 320;  // once through, all at speed 6
-
-struct ModplayRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quoted(const fs::path& p) {
-  std::string quoted(1, '\'');
-  quoted += p.string();
-  quoted += '\'';
-  return quoted;
-}
-
-// Runs modplay with the arguments; `environment` goes before the command (SDL's variables).
-ModplayRun Modplay(const std::string& args, const std::string& environment = "") {
-  const fs::path dir = fs::temp_directory_path() / "lector_modplay";
-  fs::create_directories(dir);
-  const std::string command = environment + " " + std::string(LECTOR_BINARY_DIR) +
-                              "/src/app/modplay/modplay " + args + " >" + (dir / "out").string() +
-                              " 2>" + (dir / "err").string();
-  const int status = std::system(command.c_str());
-  return {WEXITSTATUS(status), Slurp(dir / "out"), Slurp(dir / "err")};
-}
 
 struct Wav {
   int rate = 0, channels = 0, bits = 0;

@@ -25,8 +25,9 @@ int RenderToWav(Machine& m, const ModplayOptions& options) {
   host::HeadlessHost headless({}, 0);
   m.host = &headless;
   host::WavRecorder wav;
-  sound::SetFrameSink(
-      m, [&wav](const sound::Frame& f, int rate, bool timerRate) { wav.Add(f, rate, timerRate); });
+  sound::SetFrameSink(m, [&wav](std::span<const sound::Frame> frames, int rate, bool timerRate) {
+    wav.Add(frames, rate, timerRate);
+  });
   const int code = Play(m, options);
   sound::RunDueInterrupts(m);  // the samples up to the end of the run
   sound::SetFrameSink(m, nullptr);

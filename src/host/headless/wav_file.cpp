@@ -2,22 +2,68 @@
 #include "host/headless/wav_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 
 namespace lector::host {
 namespace {
 
-void PutLe(std::ofstream& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+constexpr std::size_t kHeaderBytes = 44;
+constexpr std::size_t kChunkBytes = 1 << 16;  // the data go to the file in pieces of this size
+
+void PutLe(std::uint8_t*& at, std::uint32_t v, int bytes) {
+  for (int i = 0; i < bytes; ++i) *at++ = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
 }
+
+void PutTag(std::uint8_t*& at, const char (&tag)[5]) {
+  at = std::copy(tag, tag + 4, at);
+}
+
+// Writes the samples' bytes (left, then right when stereo) through a buffer of kChunkBytes.
+class DataWriter {
+ public:
+  DataWriter(std::ofstream& out, bool stereo) : out_(out), stereo_(stereo) {}
+  void Put(std::span<const sound::Frame> frames) {
+    const std::size_t perFrame = stereo_ ? 2 : 1;
+    while (!frames.empty()) {
+      if (used_ + perFrame > buffer_.size()) Flush();
+      const std::size_t n = std::min(frames.size(), (buffer_.size() - used_) / perFrame);
+      std::uint8_t* to = buffer_.data() + used_;
+      if (stereo_) {
+        for (std::size_t i = 0; i < n; ++i) {
+          to[2 * i] = frames[i].left;
+          to[2 * i + 1] = frames[i].right;
+        }
+      } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = frames[i].left;
+      }
+      used_ += n * perFrame;
+      frames = frames.subspan(n);
+    }
+  }
+  void Flush() {
+    out_.write(reinterpret_cast<const char*>(buffer_.data()), static_cast<std::streamsize>(used_));
+    used_ = 0;
+  }
+
+ private:
+  std::ofstream& out_;
+  bool stereo_;
+  std::array<std::uint8_t, kChunkBytes> buffer_{};
+  std::size_t used_ = 0;
+};
 
 }  // namespace
 
-void WavRecorder::Add(const sound::Frame& frame, int rateHz, bool timerRate) {
+void WavRecorder::Add(std::span<const sound::Frame> frames, int rateHz, bool timerRate) {
+  if (frames.empty()) return;
   if (runs_.empty() || runs_.back().rate != rateHz || runs_.back().timerRate != timerRate)
     runs_.push_back({rateHz, timerRate, {}});
-  runs_.back().frames.push_back(frame);
+  runs_.back().frames.insert(runs_.back().frames.end(), frames.begin(), frames.end());
+  if (!stereo_)
+    stereo_ = std::any_of(frames.begin(), frames.end(),
+                          [](const sound::Frame& f) { return f.left != f.right; });
 }
 
 int WavRecorder::Rate() const {
@@ -27,52 +73,60 @@ int WavRecorder::Rate() const {
 }
 
 bool WavRecorder::Stereo() const {
-  return std::any_of(runs_.begin(), runs_.end(), [](const Run& r) {
-    return std::any_of(r.frames.begin(), r.frames.end(),
-                       [](const sound::Frame& f) { return f.left != f.right; });
-  });
+  return stereo_;
+}
+
+// Hands `put` every run's frames on the file's time line, in order, as spans: runs at the file's
+// rate as they are, others resampled to it by taking the nearest earlier frame.
+template <typename Put>
+void WavRecorder::OnFileTimeLine(int rate, Put put) const {
+  std::size_t done = 0;  // frames
+  double runStart = 0;   // seconds
+  for (const Run& r : runs_) {
+    if (r.rate == rate) {
+      put(std::span<const sound::Frame>(r.frames));
+      done += r.frames.size();
+    } else {
+      const double runEnd = runStart + static_cast<double>(r.frames.size()) / r.rate;
+      for (; static_cast<double>(done) / rate < runEnd; ++done) {
+        const double from = (static_cast<double>(done) / rate - runStart) * r.rate;
+        const auto i = static_cast<std::size_t>(std::max(from, 0.0));
+        put(std::span<const sound::Frame>(&r.frames[std::min(i, r.frames.size() - 1)], 1));
+      }
+    }
+    runStart = static_cast<double>(done) / rate;
+  }
 }
 
 bool WavRecorder::Write(const std::filesystem::path& file) const {
   const int rate = Rate();
   const bool stereo = Stereo();
-  // Every run resampled to the file's rate on one time line.
-  std::vector<sound::Frame> frames;
-  double runStart = 0;  // seconds
-  for (const Run& r : runs_) {
-    if (r.rate == rate) {
-      frames.insert(frames.end(), r.frames.begin(), r.frames.end());
-    } else {
-      const double runEnd = runStart + static_cast<double>(r.frames.size()) / r.rate;
-      for (auto k = static_cast<std::int64_t>(frames.size());
-           static_cast<double>(k) / rate < runEnd; ++k) {
-        const double at = (static_cast<double>(k) / rate - runStart) * r.rate;
-        const auto i = static_cast<std::size_t>(std::max(at, 0.0));
-        frames.push_back(r.frames[std::min(i, r.frames.size() - 1)]);
-      }
-    }
-    runStart = static_cast<double>(frames.size()) / rate;
-  }
   const std::uint32_t channels = stereo ? 2 : 1;
-  const auto dataBytes = static_cast<std::uint32_t>(frames.size() * channels);
+  std::size_t frames = 0;
+  OnFileTimeLine(rate, [&frames](std::span<const sound::Frame> f) { frames += f.size(); });
+  const auto dataBytes = static_cast<std::uint32_t>(frames * channels);
+  std::array<std::uint8_t, kHeaderBytes> header{};
+  std::uint8_t* at = header.data();
+  PutTag(at, "RIFF");
+  PutLe(at, 36 + dataBytes, 4);
+  PutTag(at, "WAVE");
+  PutTag(at, "fmt ");
+  PutLe(at, 16, 4);
+  PutLe(at, 1, 2);  // PCM
+  PutLe(at, channels, 2);
+  PutLe(at, static_cast<std::uint32_t>(rate), 4);
+  PutLe(at, static_cast<std::uint32_t>(rate) * channels, 4);  // bytes per second
+  PutLe(at, channels, 2);                                     // bytes per sample frame
+  PutLe(at, 8, 2);
+  PutTag(at, "data");
+  PutLe(at, dataBytes, 4);
   std::ofstream out(file, std::ios::binary);
-  out.write("RIFF", 4);
-  PutLe(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  PutLe(out, 16, 4);
-  PutLe(out, 1, 2);  // PCM
-  PutLe(out, channels, 2);
-  PutLe(out, static_cast<std::uint32_t>(rate), 4);
-  PutLe(out, static_cast<std::uint32_t>(rate) * channels, 4);  // bytes per second
-  PutLe(out, channels, 2);                                     // bytes per sample frame
-  PutLe(out, 8, 2);
-  out.write("data", 4);
-  PutLe(out, dataBytes, 4);
-  for (const sound::Frame& f : frames) {
-    out.put(static_cast<char>(f.left));
-    if (stereo) out.put(static_cast<char>(f.right));
-  }
-  return static_cast<bool>(out.flush());
+  out.write(reinterpret_cast<const char*>(header.data()), kHeaderBytes);
+  DataWriter data(out, stereo);
+  OnFileTimeLine(rate, [&data](std::span<const sound::Frame> f) { data.Put(f); });
+  data.Flush();
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace lector::host

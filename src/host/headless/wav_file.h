@@ -6,10 +6,12 @@
 // of a program's timer routine, rounded to the hertz, or the fixed rate when there was none;
 // runs at other rates are resampled to it by taking the nearest earlier sample, so that the file
 // keeps machine time. The file is 8-bit unsigned PCM, stereo when any sample's two sides differ,
-// mono otherwise.
+// mono otherwise. Writing goes through a buffer; a failure anywhere, the last bytes and the
+// closing of the file included (a full disk), makes the write fail.
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "platform/sound/audio_clock.h"
@@ -18,7 +20,7 @@ namespace lector::host {
 
 class WavRecorder {
  public:
-  void Add(const sound::Frame& frame, int rateHz, bool timerRate);
+  void Add(std::span<const sound::Frame> frames, int rateHz, bool timerRate);
   // False when the file cannot be written.
   bool Write(const std::filesystem::path& file) const;
 
@@ -31,7 +33,11 @@ class WavRecorder {
     bool timerRate = false;
     std::vector<sound::Frame> frames;
   };
+  template <typename Put>
+  void OnFileTimeLine(int rate, Put put) const;
+
   std::vector<Run> runs_;
+  bool stereo_ = false;  // a frame's two sides differed
 };
 
 }  // namespace lector::host

@@ -45,10 +45,12 @@ bool AudioOutput::Open(Machine& m, std::string& error) {
     return false;
   }
   machine_ = &m;
-  sound::SetFrameSink(m, [this](const sound::Frame& f, int rate, bool) {
+  sound::SetFrameSink(m, [this](std::span<const sound::Frame> frames, int rate, bool) {
     if (pending_.empty() || pending_.back().rate != rate) pending_.push_back({rate, {}});
-    pending_.back().samples.push_back(f.left);
-    pending_.back().samples.push_back(f.right);
+    for (const sound::Frame& f : frames) {
+      pending_.back().samples.push_back(f.left);
+      pending_.back().samples.push_back(f.right);
+    }
   });
   sound::UseAudioClock(m);
   SDL_PauseAudioDevice(device_, 0);

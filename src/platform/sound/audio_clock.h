@@ -11,10 +11,15 @@
 // is the mix of the devices written since the previous sample (the speaker counts while its gate
 // is open): each adds its level's distance from 128; DACs on printer ports 1 and 2 go to the left
 // and the right when both sound, every other device to both sides.
+//
+// Samples reach the sink in blocks of one rate, in time order: each advance of the clock hands
+// over what it made before it returns, so a sink sees every sample up to the clock's time.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 namespace lector {
 struct Machine;
@@ -29,9 +34,9 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
-// Receives each output sample with the rate the samples then come at; `timerRate` tells samples
-// of a program's timer routine (rate = channel 0's rate) from fixed-rate ones.
-using FrameSink = std::function<void(const Frame& frame, int rateHz, bool timerRate)>;
+// Receives output samples, a block of one rate at a time, with the rate they come at; `timerRate`
+// tells samples of a program's timer routine (rate = channel 0's rate) from fixed-rate ones.
+using FrameSink = std::function<void(std::span<const Frame> frames, int rateHz, bool timerRate)>;
 
 enum class ClockSource { machine, audio };
 
@@ -45,8 +50,13 @@ struct AudioClock {
   ClockSource source = ClockSource::machine;
   std::int64_t nowNs = 0;  // where the interrupt side has got to
   Stepper timer;           // the next channel 0 interrupt
+  int timerRateHz = 0;     // channel 0's rate, as TimerRateHz gives it
   Stepper fixed;           // the next fixed-rate sample
   FrameSink sink;
+  // Samples made and not yet handed to the sink, all of one rate.
+  std::vector<Frame> block;
+  int blockRateHz = 0;
+  bool blockTimerRate = false;
   bool inInterrupt = false;
 };
 

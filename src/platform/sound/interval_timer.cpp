@@ -75,6 +75,17 @@ std::uint8_t Read(SoundHardware& hw, std::size_t index) {
   return static_cast<std::uint8_t>(high ? count >> 8 : count & 0xFF);
 }
 
+std::uint8_t TimerIn(SoundHardware& hw, std::uint16_t offset) {
+  return offset == kControlPort ? 0xFF : Read(hw, offset);
+}
+
+void TimerOut(SoundHardware& hw, std::uint16_t offset, std::uint8_t value) {
+  if (offset == kControlPort)
+    Control(hw, value);
+  else
+    Load(hw, offset, value);
+}
+
 }  // namespace
 
 int TimerRateHz(std::uint32_t divisor) {
@@ -83,17 +94,7 @@ int TimerRateHz(std::uint32_t divisor) {
 }
 
 PortHandle MapIntervalTimer(SoundHardware& hw) {
-  PortDevice d;
-  d.in = [&hw](std::uint16_t offset) -> std::uint8_t {
-    return offset == kControlPort ? 0xFF : Read(hw, offset);
-  };
-  d.out = [&hw](std::uint16_t offset, std::uint8_t value) {
-    if (offset == kControlPort)
-      Control(hw, value);
-    else
-      Load(hw, offset, value);
-  };
-  return MapPorts(hw.bus, 0x40, 4, std::move(d));
+  return MapPorts(hw.bus, 0x40, 4, DevicePorts<SoundHardware, TimerIn, TimerOut>(hw));
 }
 
 }  // namespace lector::sound

@@ -10,20 +10,23 @@ namespace {
 constexpr std::uint8_t kSquareHigh = 128 + 64;
 constexpr std::uint8_t kSquareLow = 128 - 64;
 
+std::uint8_t GateIn(Speaker& s, std::uint16_t) {
+  return s.port61;
+}
+
+void GateOut(Speaker& s, std::uint16_t, std::uint8_t value) {
+  s.port61 = value;
+}
+
 }  // namespace
 
 PortHandle MapSpeaker(SoundHardware& hw) {
-  PortDevice d;
-  d.in = [&hw](std::uint16_t) { return hw.speaker.port61; };
-  d.out = [&hw](std::uint16_t, std::uint8_t value) { hw.speaker.port61 = value; };
-  return MapPorts(hw.bus, 0x61, 1, std::move(d));
+  return MapPorts(hw.bus, 0x61, 1, DevicePorts<Speaker, GateIn, GateOut>(hw.speaker));
 }
 
 bool SpeakerLevel(const SoundHardware& hw, std::uint8_t& level) {
-  if ((hw.speaker.port61 & (kSpeakerGate | kSpeakerData)) != (kSpeakerGate | kSpeakerData))
-    return false;
+  if (!SpeakerMaySound(hw)) return false;
   const TimerChannel& c = hw.timer.channels[2];
-  if (!c.loaded) return false;
   if (c.mode == 3) {
     const double clocks = static_cast<double>(hw.clock.nowNs - c.loadedAtNs) * kTimerClockHz / 1e9;
     const double phase = std::fmod(std::max(clocks, 0.0), static_cast<double>(c.divisor));

@@ -5,10 +5,13 @@
 // 0xFF, as an open ISA bus does, and a write there is lost. Where ranges overlap, the range mapped
 // last answers. Port accesses cost no machine time: the loops a program runs around them are
 // charged by the program.
+//
+// A device answers through two plain functions on its own state. The bus keeps a table by port
+// of the device that answers, rebuilt whenever a range is mapped or unmapped, so that an access
+// is one look-up and one call: a timer routine makes several for every output sample.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace lector {
@@ -18,11 +21,22 @@ struct Machine;
 namespace lector::sound {
 
 // What a device does with a read or a write of one of its ports; `offset` counts from the first
-// port of its range.
+// port of its range. Build one with `DevicePorts`.
 struct PortDevice {
-  std::function<std::uint8_t(std::uint16_t offset)> in;               // empty: reads give 0xFF
-  std::function<void(std::uint16_t offset, std::uint8_t value)> out;  // empty: writes are lost
+  void* state = nullptr;
+  std::uint8_t (*in)(void* state, std::uint16_t offset) = nullptr;  // null: reads give 0xFF
+  void (*out)(void* state, std::uint16_t offset, std::uint8_t value) = nullptr;  // null: lost
 };
+
+// The ports of a device whose reads and writes are `In` and `Out` on its state.
+template <typename T, std::uint8_t (*In)(T&, std::uint16_t),
+          void (*Out)(T&, std::uint16_t, std::uint8_t)>
+PortDevice DevicePorts(T& state) {
+  return {&state, [](void* s, std::uint16_t offset) { return In(*static_cast<T*>(s), offset); },
+          [](void* s, std::uint16_t offset, std::uint8_t value) {
+            Out(*static_cast<T*>(s), offset, value);
+          }};
+}
 
 struct PortRange {
   std::uint16_t first = 0;
@@ -31,9 +45,20 @@ struct PortRange {
   int id = 0;
 };
 
+// Where the accesses of one port go: the device of the range that answers and its first port.
+struct PortRoute {
+  PortDevice device;
+  std::uint16_t first = 0;
+};
+
 struct PortBus {
-  std::vector<PortRange> ranges;
+  std::vector<PortRange> ranges;  // in mapping order
+  // Derived from `ranges`: by port, the index in `routes` of its route; route 0 is the open bus.
+  std::vector<std::uint16_t> routeOfPort = std::vector<std::uint16_t>(0x10000);
+  std::vector<PortRoute> routes = std::vector<PortRoute>(1, OpenBus());
   int nextId = 1;
+
+  static PortRoute OpenBus();
 };
 
 // A mapped range of ports; unmaps it when destroyed or moved over.
@@ -57,13 +82,39 @@ class PortHandle {
                                   PortDevice device);
 
 // The bus alone, without the machine's lock and clock (for devices wired to each other).
-std::uint8_t BusIn(const PortBus& bus, std::uint16_t port);
-void BusOut(PortBus& bus, std::uint16_t port, std::uint8_t value);
+inline std::uint8_t BusIn(const PortBus& bus, std::uint16_t port) {
+  const PortRoute& r = bus.routes[bus.routeOfPort[port]];
+  return r.device.in(r.device.state, static_cast<std::uint16_t>(port - r.first));
+}
+inline void BusOut(const PortBus& bus, std::uint16_t port, std::uint8_t value) {
+  const PortRoute& r = bus.routes[bus.routeOfPort[port]];
+  r.device.out(r.device.state, static_cast<std::uint16_t>(port - r.first), value);
+}
+
+// The machine whose timer routine this thread runs now and its bus, or none. Only the interrupt
+// side sets it, while it holds the machine's lock.
+struct InterruptSide {
+  const Machine* machine = nullptr;
+  const PortBus* bus = nullptr;
+};
+extern thread_local constinit InterruptSide interruptSide;
+
+// A port access from outside the timer routine: takes the lock and runs what fell due first.
+std::uint8_t LockedPortIn(Machine& m, std::uint16_t port);
+void LockedPortOut(Machine& m, std::uint16_t port, std::uint8_t value);
 
 // The programs' IN and OUT. Both take the sound hardware's lock, so that a port access and the
 // timer interrupt never run at the same time; on the machine clock the interrupts that fell due
-// before the access run first, so that every access lands at its moment in the output.
-std::uint8_t PortIn(Machine& m, std::uint16_t port);
-void PortOut(Machine& m, std::uint16_t port, std::uint8_t value);
+// before the access run first, so that every access lands at its moment in the output. A timer
+// routine's accesses go straight to the bus: the interrupt side already holds the lock, and its
+// clock stands at the interrupt.
+inline std::uint8_t PortIn(Machine& m, std::uint16_t port) {
+  if (interruptSide.machine == &m) return BusIn(*interruptSide.bus, port);
+  return LockedPortIn(m, port);
+}
+inline void PortOut(Machine& m, std::uint16_t port, std::uint8_t value) {
+  if (interruptSide.machine == &m) return BusOut(*interruptSide.bus, port, value);
+  LockedPortOut(m, port, value);
+}
 
 }  // namespace lector::sound

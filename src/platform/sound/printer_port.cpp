@@ -36,23 +36,25 @@ void Control(PrinterPort& p, std::uint8_t value) {
   }
 }
 
+std::uint8_t PrinterIn(PrinterPort& port, std::uint16_t offset) {
+  if (offset == 0) return port.data;
+  return offset == 1 ? Status(port) : port.control;
+}
+
+void PrinterOut(PrinterPort& port, std::uint16_t offset, std::uint8_t value) {
+  if (offset == 0) {
+    port.data = value;
+    if (port.config.attachment == PrinterAttachment::dac) port.fed = true;
+  } else if (offset == 2) {
+    Control(port, value);
+  }
+}
+
 }  // namespace
 
 PortHandle MapPrinterPort(SoundHardware& hw, PrinterPort& port) {
-  PortDevice d;
-  d.in = [&port](std::uint16_t offset) -> std::uint8_t {
-    if (offset == 0) return port.data;
-    return offset == 1 ? Status(port) : port.control;
-  };
-  d.out = [&port](std::uint16_t offset, std::uint8_t value) {
-    if (offset == 0) {
-      port.data = value;
-      if (port.config.attachment == PrinterAttachment::dac) port.fed = true;
-    } else if (offset == 2) {
-      Control(port, value);
-    }
-  };
-  return MapPorts(hw.bus, port.config.base, 3, std::move(d));
+  return MapPorts(hw.bus, port.config.base, 3,
+                  DevicePorts<PrinterPort, PrinterIn, PrinterOut>(port));
 }
 
 }  // namespace lector::sound

@@ -37,7 +37,8 @@ struct SoundHardware {
   Speaker speaker;
   std::vector<std::unique_ptr<PrinterPort>> printerPorts;
   std::unique_ptr<SoundBlaster> soundBlaster;
-  std::shared_ptr<const InterruptRoutine> timerVector;
+  std::unique_ptr<const InterruptRoutine> timerVector;
+  std::vector<std::unique_ptr<const InterruptRoutine>> replacedVectors;  // by the running routine
   bool biosVector = true;  // vector 8 holds the BIOS routine
   BiosTimerState biosTimer;
   AudioClock clock;

@@ -57,27 +57,28 @@ std::uint8_t Read(SoundBlaster& d) {
   return v;
 }
 
+std::uint8_t DspIn(SoundBlaster& dsp, std::uint16_t offset) {
+  switch (offset) {
+    case kReadData:
+      return Read(dsp);
+    case kWrite:
+      return kReady;
+    case kReadStatus:
+      return dsp.readData.empty() ? kReady : kDataWaits;
+    default:
+      return 0xFF;
+  }
+}
+
+void DspOut(SoundBlaster& dsp, std::uint16_t offset, std::uint8_t value) {
+  if (offset == kReset) Reset(dsp, value);
+  if (offset == kWrite) Write(dsp, value);
+}
+
 }  // namespace
 
 PortHandle MapSoundBlaster(SoundHardware& hw, SoundBlaster& dsp) {
-  PortDevice d;
-  d.in = [&dsp](std::uint16_t offset) -> std::uint8_t {
-    switch (offset) {
-      case kReadData:
-        return Read(dsp);
-      case kWrite:
-        return kReady;
-      case kReadStatus:
-        return dsp.readData.empty() ? kReady : kDataWaits;
-      default:
-        return 0xFF;
-    }
-  };
-  d.out = [&dsp](std::uint16_t offset, std::uint8_t value) {
-    if (offset == kReset) Reset(dsp, value);
-    if (offset == kWrite) Write(dsp, value);
-  };
-  return MapPorts(hw.bus, dsp.base, 16, std::move(d));
+  return MapPorts(hw.bus, dsp.base, 16, DevicePorts<SoundBlaster, DspIn, DspOut>(dsp));
 }
 
 }  // namespace lector::sound

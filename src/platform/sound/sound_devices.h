@@ -17,12 +17,14 @@ PortHandle MapSoundBlaster(SoundHardware& hw, SoundBlaster& dsp);
 // The speaker's level now; false while it is silent (gate or data bit clear, a mode that does
 // not sound).
 bool SpeakerLevel(const SoundHardware& hw, std::uint8_t& level);
+// Whether the speaker may sound at all: the gate open and a count loaded into channel 2.
+inline bool SpeakerMaySound(const SoundHardware& hw) {
+  return SpeakerGateOpen(hw.speaker) && hw.timer.channels[2].loaded;
+}
 
 // Channel 0 was loaded: the next interrupt comes one new period from now.
 void RestartTimerClock(SoundHardware& hw);
 // Vector 8 or the sink changed: fixed-rate samples start one period from now when they apply.
 void RestartFixedFrames(SoundHardware& hw);
-// One timer interrupt: the controller lets it through to vector 8 or holds it.
-void TimerInterrupt(Machine& m);
 
 }  // namespace lector::sound

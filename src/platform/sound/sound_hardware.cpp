@@ -26,7 +26,7 @@ void InstallSoundHardware(Machine& m, const SoundConfig& config) {
     hw.soundBlaster->base = *config.soundBlaster;
     hw.ports.push_back(MapSoundBlaster(hw, *hw.soundBlaster));
   }
-  if (!hw.timerVector) hw.timerVector = std::make_shared<const InterruptRoutine>(&BiosTimerTick);
+  if (!hw.timerVector) hw.timerVector = std::make_unique<const InterruptRoutine>(&BiosTimerTick);
   // The BIOS leaves channel 2 set up for its beep.
   TimerChannel& beep = hw.timer.channels[2];
   if (!beep.loaded) {

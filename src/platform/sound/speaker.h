@@ -18,4 +18,9 @@ struct Speaker {
 constexpr std::uint8_t kSpeakerGate = 0x01;
 constexpr std::uint8_t kSpeakerData = 0x02;
 
+// Whether both bits let channel 2 reach the speaker.
+inline bool SpeakerGateOpen(const Speaker& s) {
+  return (s.port61 & (kSpeakerGate | kSpeakerData)) == (kSpeakerGate | kSpeakerData);
+}
+
 }  // namespace lector::sound

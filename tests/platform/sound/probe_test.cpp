@@ -108,15 +108,24 @@ TEST(ProbeTest, TheDspAnswersOnlyAfterAFullResetAndGivesItsVersion) {
   EXPECT_EQ(PortIn(m, 0x22E) & 0x80, 0);
 }
 
+// A device of two ports that reads 0x10 + the offset and keeps the byte last written.
+struct Latch {
+  std::uint8_t written = 0;
+};
+std::uint8_t LatchIn(Latch&, std::uint16_t offset) {
+  return static_cast<std::uint8_t>(0x10 + offset);
+}
+void LatchOut(Latch& l, std::uint16_t, std::uint8_t value) {
+  l.written = value;
+}
+
 TEST(ProbeTest, PortsReadOpenBusUntilMappedAndAfterTheirHandleGoes) {
   PortBus bus;
   EXPECT_EQ(BusIn(bus, 0x300), 0xFF);
-  std::uint8_t written = 0;
+  Latch latch;
+  const std::uint8_t& written = latch.written;
   {
-    PortHandle h =
-        MapPorts(bus, 0x300, 2,
-                 {[](std::uint16_t offset) { return static_cast<std::uint8_t>(0x10 + offset); },
-                  [&written](std::uint16_t, std::uint8_t v) { written = v; }});
+    PortHandle h = MapPorts(bus, 0x300, 2, DevicePorts<Latch, LatchIn, LatchOut>(latch));
     EXPECT_EQ(BusIn(bus, 0x301), 0x11);
     BusOut(bus, 0x300, 7);
     EXPECT_EQ(written, 7);
@@ -126,6 +135,27 @@ TEST(ProbeTest, PortsReadOpenBusUntilMappedAndAfterTheirHandleGoes) {
   EXPECT_EQ(BusIn(bus, 0x300), 0xFF);
   BusOut(bus, 0x300, 9);
   EXPECT_EQ(written, 7);
+}
+
+TEST(ProbeTest, TheRangeMappedLastAnswersUntilItGoes) {
+  PortBus bus;
+  Latch wide, narrow;
+  const PortHandle first = MapPorts(bus, 0x300, 4, DevicePorts<Latch, LatchIn, LatchOut>(wide));
+  {
+    // Reads of its port are open bus: the device only takes writes.
+    PortDevice writeOnly = DevicePorts<Latch, LatchIn, LatchOut>(narrow);
+    writeOnly.in = nullptr;
+    const PortHandle second = MapPorts(bus, 0x302, 1, writeOnly);
+    BusOut(bus, 0x302, 5);
+    BusOut(bus, 0x303, 6);
+    EXPECT_EQ(narrow.written, 5);
+    EXPECT_EQ(wide.written, 6);
+    EXPECT_EQ(BusIn(bus, 0x302), 0xFF);
+    EXPECT_EQ(BusIn(bus, 0x303), 0x13);
+  }
+  BusOut(bus, 0x302, 8);
+  EXPECT_EQ(wide.written, 8);
+  EXPECT_EQ(BusIn(bus, 0x302), 0x12);
 }
 
 }  // namespace
