@@ -1,9 +1,13 @@
 // The SDL2 window: presentation, keyboard and pointer input, and the requests to end.
 #include "host/sdl/window_host.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 
 #include "host/screen_image.h"
+#include "host/screenshot_file.h"
 #include "host/sdl/quiet_libraries.h"
 #include "host/sdl/screen_renderer.h"
 #include "host/window_scale.h"
@@ -14,6 +18,7 @@ namespace lector::host {
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
+constexpr auto kNoticeTime = std::chrono::seconds(4);  // a notice in the title bar lasts
 
 // The script name of a key that produces no text, or "" for keys the reader does not use.
 std::string KeyName(const SDL_Keysym& k) {
@@ -58,6 +63,12 @@ std::string KeyName(const SDL_Keysym& k) {
   }
 }
 
+// Whether the C library's character set is UTF-8.
+bool UsesUtf8() {
+  const std::string codeset = nl_langinfo(CODESET);
+  return codeset == "UTF-8" || codeset == "utf8";
+}
+
 }  // namespace
 
 WindowHost::WindowHost(const HostOptions& options) : options_(options) {}
@@ -71,6 +82,10 @@ WindowHost::~WindowHost() {
 
 bool WindowHost::Open(Machine& m, std::string& error) {
   SilenceWaylandLog();
+  // SDL gives the window manager the title in the locale's character set as well as in UTF-8,
+  // and names the window not at all when the title does not fit that set: the C locale, which a
+  // program starts in, fits no accented letter.
+  if (!std::setlocale(LC_CTYPE, "") || !UsesUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are the host's
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -191,6 +206,10 @@ void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
+  if (k.keysym.sym == SDLK_F12) {
+    TakeScreenshot(m);
+    return;
+  }
   const std::string name = KeyName(k.keysym);
   if (name.empty()) return;
   if (const auto key = console::KeyByName(name)) console::PushKey(m.console, *key);
@@ -266,9 +285,17 @@ void WindowHost::WaitForEvent(Machine& m, std::int64_t ns) {
 }
 
 void WindowHost::ShowCaption(const Machine& m) {
-  if (m.caption == caption_) return;
-  caption_ = m.caption;
+  const std::string& wanted = RealClock::now() < noticeUntil_ ? notice_ : m.caption;
+  if (wanted == caption_) return;
+  caption_ = wanted;
   SDL_SetWindowTitle(window_, caption_.empty() ? "lector" : caption_.c_str());
+}
+
+void WindowHost::TakeScreenshot(const Machine& m) {
+  const std::filesystem::path file = SaveScreenshot(m);
+  notice_ = file.empty() ? "lector: the screenshot could not be written"
+                         : "lector: screenshot saved as " + file.string();
+  noticeUntil_ = RealClock::now() + kNoticeTime;
 }
 
 void WindowHost::Idle(Machine& m, IdleKind kind) {

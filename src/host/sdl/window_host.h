@@ -48,8 +48,10 @@ class WindowHost final : public HostPort {
   using RealClock = std::chrono::steady_clock;
 
   void Present(const Machine& m);
-  // Names the window as the program asks, when that changed.
+  // Names the window as the program asks, or with the host's notice while it lasts.
   void ShowCaption(const Machine& m);
+  // F12: the screen into the user's folder, and where it went in the title bar.
+  void TakeScreenshot(const Machine& m);
   void UpdateTexture(const Machine& m);
   // Both return whether input for the program (a key, the pointer, a request to end) arrived.
   bool PumpEvents(Machine& m);
@@ -74,6 +76,8 @@ class WindowHost final : public HostPort {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   std::string caption_;
+  std::string notice_;
+  RealClock::time_point noticeUntil_;
   RealClock::time_point lastPresent_;
   PresentGate gate_;
   WaitWatch watch_;
