@@ -5,9 +5,9 @@
 // length is the total rounded up to whole bytes. The longest match is searched exhaustively at
 // every position where the greedy parse starts an item, so that the greedy parse, item by item,
 // is a path of the parse. Elsewhere a match at a position continues the one before it, one byte
-// shorter, except at the last two positions of each greedy item, where a few recent sources are
-// tried: there a match starting inside an item may reach beyond it. Blocks end at positions where
-// a greedy item starts, so the greedy parse stays a path of each block.
+// shorter, except two positions before the end of each greedy item, where a few recent sources
+// are tried: there a match starting inside an item may reach beyond the next. Blocks end at
+// positions where a greedy item starts, so the greedy parse stays a path of each block.
 #include "authoring/lzss_encode.h"
 
 #include <algorithm>
@@ -23,9 +23,10 @@ namespace {
 
 constexpr std::uint32_t kLiteralBits = 9;
 constexpr std::uint32_t kMatchBits = 17;
-// Chain steps tried at the last positions of a greedy item.
+// Chain steps tried two positions before the end of a greedy item (of all the positions inside
+// an item, the one where other matches most often pay).
 constexpr std::size_t kTailDepth = 4;
-constexpr std::size_t kTailPositions = 2;
+constexpr std::size_t kTailPosition = 2;
 // A block is cut at the first greedy item at least this far from its start.
 constexpr std::size_t kBlock = 4096;
 constexpr std::size_t kBlockRoom = kBlock + kLzssMaxMatch;
@@ -58,14 +59,14 @@ struct ItemWriter {
   }
 };
 
-// The matches of one block, and its cheapest parse.
+// The matches of one block, and its cheapest parse; each entry is written before it is read.
 struct Block {
-  std::size_t start = 0;  // history index of the block's first byte
-  std::size_t count = 0;
-  std::array<std::uint8_t, kBlockRoom> length{};         // of the match at each position, or 0
-  std::array<std::uint16_t, kBlockRoom> ringPosition{};  // of its source
-  std::array<std::uint32_t, kBlockRoom + 1> cost{};
-  std::array<std::uint8_t, kBlockRoom> take{};  // the item's length: 1 for a literal
+  std::size_t start;  // history index of the block's first byte
+  std::size_t count;
+  std::array<std::uint8_t, kBlockRoom> length;         // of the match at each position, or 0
+  std::array<std::uint16_t, kBlockRoom> ringPosition;  // of its source
+  std::array<std::uint32_t, kBlockRoom + 1> cost;
+  std::array<std::uint8_t, kBlockRoom> take;  // the item's length: 1 for a literal
 };
 
 // The cheapest parse of the block, from its end backwards: cost[i] is the least cost of bytes
@@ -115,26 +116,29 @@ std::vector<std::uint8_t> LzssEncode(std::span<const std::uint8_t> input) {
   const std::size_t end = finder.End();
   std::vector<std::uint8_t> out(input.size() + (input.size() + 7) / 8);
   ItemWriter writer{out};
-  const auto blockSpace = std::make_unique<Block>();
+  const auto blockSpace = std::make_unique_for_overwrite<Block>();
   Block& block = *blockSpace;
   block.start = LzssMatchFinder::Start();
 
-  // The match at p: the longest found within depth steps, at least the previous match less its
-  // first byte.
+  // The match found at p is at least the one at p - 1 less its first byte.
   LzssMatch previous;
-  const auto find = [&](std::size_t p, std::size_t depth) {
-    const std::size_t limit = std::min(kLzssMaxMatch, end - p);
-    LzssMatch match{kLzssMinMatch - 1, 0};
-    if (previous.length > kLzssMinMatch) match = {previous.length - 1, previous.source + 1};
-    if (limit >= kLzssMinMatch && match.length < limit && depth > 0) {
-      match = finder.Longest(p, limit, match, depth);
-    }
+  const auto record = [&](std::size_t p, LzssMatch match) {
     finder.Insert(p);
     if (match.length < kLzssMinMatch) match = {};
     block.length[p - block.start] = static_cast<std::uint8_t>(match.length);
     block.ringPosition[p - block.start] = static_cast<std::uint16_t>(match.source % kLzssRingSize);
     previous = match;
-    return match.length;
+  };
+  const auto continued = [&previous] {
+    return previous.length > kLzssMinMatch ? LzssMatch{previous.length - 1, previous.source + 1}
+                                           : LzssMatch{kLzssMinMatch - 1, 0};
+  };
+  const auto find = [&](std::size_t p, std::size_t depth) {
+    const std::size_t limit = std::min(kLzssMaxMatch, end - p);
+    LzssMatch match = continued();
+    if (limit >= kLzssMinMatch && match.length < limit)
+      match = finder.Longest(p, limit, match, depth);
+    record(p, match);
   };
   for (std::size_t g = block.start; g < end;) {
     if (g - block.start >= kBlock) {
@@ -143,9 +147,18 @@ std::vector<std::uint8_t> LzssEncode(std::span<const std::uint8_t> input) {
       WriteBlock(block, history, writer);
       block.start = g;
     }
-    const std::size_t next = g + std::max<std::size_t>(1, find(g, LzssMatchFinder::kExhaustive));
-    for (std::size_t p = g + 1; p < next; ++p) find(p, next - p <= kTailPositions ? kTailDepth : 0);
-    g = next;
+    find(g, LzssMatchFinder::kExhaustive);
+    const LzssMatch greedy = previous;
+    const std::size_t item = g;
+    g += std::max<std::size_t>(1, greedy.length);
+    if (greedy.length == 0) continue;
+    // Inside the item its match goes on, down to three bytes; then the tail position is
+    // searched, and the last position continues what that found.
+    for (std::size_t k = 1; k + kTailPosition < greedy.length; ++k) {
+      record(item + k, {greedy.length - k, greedy.source + k});
+    }
+    find(g - kTailPosition, kTailDepth);
+    record(g - 1, continued());
   }
   block.count = end - block.start;
   CheapestParse(block);

@@ -35,15 +35,9 @@ std::size_t CommonLength(const std::uint8_t* a, const std::uint8_t* b, std::size
 LzssMatchFinder::LzssMatchFinder(std::span<const std::uint8_t> input)
     : history_(kLzssRingStart + input.size() + kSlack, 0),
       end_(kLzssRingStart + input.size()),
-      run_(end_, 1),
       head_(std::size_t{1} << kHashBits, 0) {
   std::fill_n(history_.begin(), kLzssRingStart, ' ');
   std::copy(input.begin(), input.end(), history_.begin() + kLzssRingStart);
-  for (std::size_t p = end_ - 1; p-- > kFirstSource;) {
-    if (history_[p] == history_[p + 1]) {
-      run_[p] = static_cast<std::uint8_t>(std::min<std::size_t>(run_[p + 1] + 1u, kLzssMaxMatch));
-    }
-  }
   currentRunStart_ = kFirstSource;
   for (std::size_t p = kFirstSource; p < kLzssRingStart; ++p) Insert(p);
 }
@@ -84,12 +78,13 @@ LzssMatch LzssMatchFinder::LongestInRun(std::size_t position, std::size_t limit,
   const std::uint8_t* x = history_.data();
   const std::uint8_t* here = x + position;
   const std::size_t lowest = Lowest(position);
-  const std::size_t r0 = std::min<std::size_t>(run_[position], limit);
+  const std::size_t r0 = 1 + CommonLength(here, here + 1, limit - 1);
   if (x[position - 1] == here[0] && best.length < r0) best = {r0, position - 1};
   if (r0 < limit) {
     std::size_t end = runEndHead_[RunEndKey(here[0], here[r0])];
     for (std::size_t steps = depth; end >= lowest + r0 && steps > 0; --steps) {
-      if (end - runStart_[(end - 1) % kLzssRingSize] >= r0) {
+      if (x[end - 1] == here[0] && x[end] == here[r0] &&
+          end - runStart_[(end - 1) % kLzssRingSize] >= r0) {
         const std::size_t l = r0 + CommonLength(x + end, here + r0, limit - r0);
         if (l > best.length) {
           best = {l, end - r0};
@@ -110,11 +105,12 @@ LzssMatch LzssMatchFinder::LongestRun(std::size_t position, std::size_t r0, Lzss
   const std::uint8_t* x = history_.data();
   const std::size_t lowest = Lowest(position);
   for (; candidate >= lowest && depth > 0; --depth) {
-    const std::size_t rc = run_[candidate];
-    if (rc < kLzssMinMatch || x[candidate] != x[position]) {  // other bytes with the same hash
+    const std::uint8_t* c = x + candidate;
+    if (c[0] != x[position] || c[1] != c[0] || c[2] != c[0]) {  // other bytes, the same hash
       candidate = previous_[candidate % kLzssRingSize];
       continue;
     }
+    const std::size_t rc = 1 + CommonLength(c, c + 1, kLzssMaxMatch - 1);
     const std::size_t start = runStart_[candidate % kLzssRingSize];
     const std::size_t first = std::max(start, lowest);
     const LzssMatch found{std::min(r0, rc + (candidate - first)), first};

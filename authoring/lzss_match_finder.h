@@ -44,15 +44,13 @@ class LzssMatchFinder {
     const auto p = static_cast<std::uint32_t>(position);
     previous_[position % kLzssRingSize] = head_[h];
     head_[h] = p;
-    if (x[position - 1] != x[position]) {
-      // A run of three or more ends here: file it under its byte and the byte that ends it.
-      if (p - currentRunStart_ >= kLzssMinMatch) {
-        const std::size_t key = RunEndKey(x[position - 1], x[position]);
-        runEndPrevious_[position % kLzssRingSize] = runEndHead_[key];
-        runEndHead_[key] = p;
-      }
-      currentRunStart_ = p;
-    }
+    // Without branches, as run ends come at random in pictures: a position that ends no run of
+    // three or more gets a link that no chain reaches.
+    const bool runBreaks = x[position - 1] != x[position];
+    const std::size_t key = RunEndKey(x[position - 1], x[position]);
+    runEndPrevious_[position % kLzssRingSize] = runEndHead_[key];
+    runEndHead_[key] = runBreaks && p - currentRunStart_ >= kLzssMinMatch ? p : runEndHead_[key];
+    currentRunStart_ = runBreaks ? p : currentRunStart_;
     runStart_[position % kLzssRingSize] = currentRunStart_;
   }
   // The longest match at position, of at most limit bytes, among the sources inserted and
@@ -71,8 +69,12 @@ class LzssMatchFinder {
     return ((k & 0xFFFFFFu) * 0x9E3779B1u) >> (32 - kHashBits);
   }
 
+  static constexpr int kRunEndBits = 12;
+
+  // Of a run's byte and the byte that ends it; runs of other bytes may share it.
   static std::size_t RunEndKey(std::uint8_t run, std::uint8_t end) {
-    return static_cast<std::size_t>(run) << 8 | end;
+    return ((static_cast<std::size_t>(run) << 8 | end) * 0x9E3779B1u >> 20) &
+           ((std::size_t{1} << kRunEndBits) - 1);
   }
 
   std::size_t Lowest(std::size_t position) const;
@@ -83,14 +85,12 @@ class LzssMatchFinder {
 
   std::vector<std::uint8_t> history_;
   std::size_t end_;
-  // How many bytes from each position on repeat its byte, counting up to the longest match.
-  std::vector<std::uint8_t> run_;
   std::vector<std::uint32_t> head_;                      // newest position of each hash, 0: none
   std::array<std::uint32_t, kLzssRingSize> previous_{};  // the next older position in its chain
   std::array<std::uint32_t, kLzssRingSize> runStart_{};  // where the run of a position starts
   std::uint32_t currentRunStart_ = 0;
-  // The positions just past runs of three or more, by run byte and ending byte, newest first.
-  std::vector<std::uint32_t> runEndHead_ = std::vector<std::uint32_t>(1u << 16, 0);
+  // The positions just past runs of three or more, by RunEndKey, newest first.
+  std::vector<std::uint32_t> runEndHead_ = std::vector<std::uint32_t>(1u << kRunEndBits, 0);
   std::array<std::uint32_t, kLzssRingSize> runEndPrevious_{};
 };
 

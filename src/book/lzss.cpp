@@ -33,12 +33,21 @@ void CopyMatch(std::uint8_t* out, std::size_t produced, std::size_t distance, st
     return;
   }
   const std::uint8_t* from = to - distance;
+  if (distance == 1) {  // a run of the byte before
+    std::memset(to, *from, length);
+    return;
+  }
   if (distance >= 8 && length >= 8) {
     // Eight bytes at a time never read what they write; the last step may rewrite a few bytes
     // of this match with the same values.
     std::size_t k = 0;
     for (; k + 8 <= length; k += 8) std::memcpy(to + k, from + k, 8);
     if (k < length) std::memcpy(to + length - 8, from + length - 8, 8);
+    return;
+  }
+  if (length >= 4 && distance >= length) {  // 4..7 bytes that do not overlap what they write
+    std::memcpy(to, from, 4);
+    std::memcpy(to + length - 4, from + length - 4, 4);
     return;
   }
   for (std::size_t k = 0; k < length; ++k) to[k] = from[k];
