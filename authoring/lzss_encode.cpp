@@ -70,25 +70,18 @@ struct Block {
 };
 
 // The cheapest parse of the block, from its end backwards: cost[i] is the least cost of bytes
-// i.. of the block. A match at i reaches i + 3 .. i + its length; as i falls, both ends of that
-// range fall, so the cheapest end is kept in a window of candidates of rising cost.
+// i.. of the block, taking each match whole or one byte short. Shorter still seldom pays, and
+// the greedy parse takes its matches whole.
 void CheapestParse(Block& b) {
-  std::array<std::size_t, 32> ends{};  // a ring: ends[low..high) by ascending index
-  std::size_t low = 0;
-  std::size_t high = 0;
-  const auto at = [&ends](std::size_t k) -> std::size_t& { return ends[k % ends.size()]; };
   b.cost[b.count] = 0;
   for (std::size_t i = b.count; i-- > 0;) {
     const std::size_t reach = std::min(i + b.length[i], b.count);
-    while (high != low && at(high - 1) > reach) --high;
     std::uint32_t cost = b.cost[i + 1] + kLiteralBits;
     std::size_t take = 1;
-    if (i + kLzssMinMatch <= reach) {
-      const std::size_t shortest = i + kLzssMinMatch;
-      while (high != low && b.cost[at(low)] > b.cost[shortest]) ++low;
-      at(--low) = shortest;
-      // The cheapest end is the last one; among equal costs, the longest match.
-      if (const std::size_t end = at(high - 1); b.cost[end] + kMatchBits <= cost) {
+    if (reach >= i + kLzssMinMatch) {
+      std::size_t end = reach;
+      if (reach > i + kLzssMinMatch && b.cost[reach - 1] < b.cost[reach]) end = reach - 1;
+      if (b.cost[end] + kMatchBits <= cost) {
         cost = b.cost[end] + kMatchBits;
         take = end - i;
       }
