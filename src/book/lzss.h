@@ -14,6 +14,12 @@
 
 namespace lector {
 
+// The stream format, shared with the tools' encoder.
+inline constexpr std::size_t kLzssRingSize = 4096;
+inline constexpr std::size_t kLzssRingStart = 4078;  // the first write position; before it, spaces
+inline constexpr std::size_t kLzssMinMatch = 3;
+inline constexpr std::size_t kLzssMaxMatch = 18;
+
 struct LzssResult {
   std::size_t produced = 0;  // bytes written to the output
   bool outputFull = false;   // the stream had more to write than the output holds

@@ -1,12 +1,16 @@
-// The LZSS encoder against Debian's python3-lzss: its streams expand there to the input, it
-// writes the same streams as that package (both follow the classic reference coder), and it
-// compresses text about as well.
+// The LZSS encoder against Debian's python3-lzss, the classic reference coder: over inputs that
+// matter, our streams expand to the input with the reader's decoder and with the package's, and
+// are never longer than the package's own stream for the same bytes.
 #include "authoring/lzss_encode.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "authoring/files.h"
+#include "authoring/picture_codec.h"
+#include "authoring/source_text.h"
+#include "book/lzss.h"
 #include "python_lzss.h"
 
 namespace lector {
@@ -35,26 +39,85 @@ Bytes MixedBytes() {
   return out;
 }
 
-TEST(LzssEncode, StreamsExpandWithPythonLzssAndEqualItsOwn) {
-  const std::vector<Bytes> inputs = {Text("A"), Text("   "), Text("ABCDEFGHABCDEFGH   "),
-                                     SampleText(), MixedBytes()};
-  for (const Bytes& input : inputs) {
-    const Bytes stream = LzssEncode(input);
-    EXPECT_EQ(test::RunPythonLzss("decompress", stream), input) << input.size() << " bytes";
-    EXPECT_EQ(test::RunPythonLzss("compress", input), stream) << input.size() << " bytes";
+Bytes RandomBytes(std::size_t n) {
+  Bytes out(n);
+  std::uint32_t s = 12345;
+  for (auto& b : out) {
+    s = s * 1103515245u + 12345u;
+    b = static_cast<std::uint8_t>(s >> 16);
+  }
+  return out;
+}
+
+Bytes DemoChapter(const std::string& name) {
+  const std::string file = std::string(LECTOR_SOURCE_DIR) + "/demo/" + name;
+  return ParseSourceText(ReadTextFile(file), file);
+}
+
+// The bytes of a picture record before compression, as the reader expands them.
+Bytes DemoPicture(const std::string& name) {
+  const Bytes record =
+      EncodePicture(ReadPicturePng(std::string(LECTOR_SOURCE_DIR) + "/demo/pictures/" + name));
+  Bytes out(65536);
+  out.resize(LzssExpand(record, record.size() + 1, out).produced);
+  return out;
+}
+
+// The demo book's chapters and pictures, over and over up to 1 MiB.
+Bytes Megabyte() {
+  Bytes book;
+  for (const char* c : {"messages.txt", "chapters/1.txt", "chapters/6.txt"}) {
+    const Bytes b = DemoChapter(c);
+    book.insert(book.end(), b.begin(), b.end());
+  }
+  for (const char* p : {"faro.png", "figura13.png", "titulo.png"}) {
+    const Bytes b = DemoPicture(p);
+    book.insert(book.end(), b.begin(), b.end());
+  }
+  Bytes out;
+  while (out.size() < (1u << 20)) out.insert(out.end(), book.begin(), book.end());
+  out.resize(1u << 20);
+  return out;
+}
+
+TEST(LzssEncode, StreamsExpandToTheInputAndAreNoLongerThanTheReferenceCoders) {
+  struct Case {
+    std::string name;
+    Bytes input;
+  };
+  Bytes spacesThenText = Text(std::string(30, ' ') + "hola" + std::string(25, ' '));
+  const std::vector<Case> cases = {
+      {"empty", {}},
+      {"one byte", Text("A")},
+      {"two bytes", Text("AB")},
+      {"spaces that match the ring at the start", spacesThenText},
+      {"a run longer than 18", Text("x" + std::string(300, 'a') + "y")},
+      {"zeros", Bytes(5000, 0)},
+      {"random bytes", RandomBytes(20000)},
+      {"text", SampleText()},
+      {"mixed bytes", MixedBytes()},
+      {"demo messages", DemoChapter("messages.txt")},
+      {"demo chapter 3", DemoChapter("chapters/3.txt")},
+      {"demo chapter 6", DemoChapter("chapters/6.txt")},
+      {"demo picture faro", DemoPicture("faro.png")},
+      {"demo picture figura13", DemoPicture("figura13.png")},
+      {"demo picture titulo_mono", DemoPicture("titulo_mono.png")},
+      {"1 MiB of the demo book", Megabyte()},
+  };
+  for (const Case& c : cases) {
+    const Bytes stream = LzssEncode(c.input);
+    Bytes out(c.input.size() + 64);
+    out.resize(LzssExpand(stream, stream.size() + 1, out).produced);
+    EXPECT_EQ(out, c.input) << c.name;
+    EXPECT_EQ(test::RunPythonLzss("decompress", stream), c.input) << c.name;
+    EXPECT_LE(stream.size(), test::RunPythonLzss("compress", c.input).size()) << c.name;
   }
 }
 
-TEST(LzssEncode, EmptyInputGivesEmptyStream) {
-  EXPECT_TRUE(LzssEncode({}).empty());
-}
-
-TEST(LzssEncode, CompressesTextLikeTheReferenceCoder) {
-  const Bytes text = SampleText();
-  const std::size_t ours = LzssEncode(text).size();
-  const std::size_t reference = test::RunPythonLzss("compress", text).size();
-  EXPECT_LE(ours, reference + reference / 20);
-  EXPECT_LT(ours, text.size() / 3);
+TEST(LzssEncode, CheapestParseIsShorterThanTheReferenceCodersOnText) {
+  for (const Bytes& text : {SampleText(), DemoChapter("chapters/6.txt")}) {
+    EXPECT_LT(LzssEncode(text).size(), test::RunPythonLzss("compress", text).size());
+  }
 }
 
 }  // namespace

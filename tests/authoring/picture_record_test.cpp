@@ -1,7 +1,7 @@
 // Picture records made by the authoring tools: an image becomes the driver's image layout that
 // GetImage gives for the same pixels, with its caption behind it, compressed for the reader;
-// PNG pictures survive cpzbuild → cpzdump → cpzbuild, and records that are no picture stay
-// stored as they are.
+// PNG pictures survive cpzbuild → cpzdump → cpzbuild, and records that are no picture, or that
+// another coder compressed, stay stored as they are.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -15,6 +15,7 @@
 #include "book/lzss.h"
 #include "host/png_file.h"
 #include "platform/graph/graph.h"
+#include "python_lzss.h"
 
 namespace lector {
 namespace {
@@ -34,6 +35,17 @@ PictureImage Pattern(int width, int height, int planes) {
     for (int x = 0; x < width; ++x)
       image.colours.push_back(static_cast<std::uint8_t>((x * 5 + y * 3) % (planes == 4 ? 16 : 2)));
   return image;
+}
+
+std::string Section(int firstPage) {
+  return "section firstPage=" + std::to_string(firstPage) +
+         " columns=0 titleMessage=1 scheme=0 background=100 textStyle=100 widthValue=60\n";
+}
+
+// A packed book with a one-message area and the manifest lines given.
+void WriteSource(const fs::path& src, const std::string& lines) {
+  WriteTextFile(src / "book.txt", "code 15\nstorage packed\nmessages m.txt\n" + lines);
+  WriteTextFile(src / "m.txt", "Manual\n{eof}\n");
 }
 
 Bytes Expanded(const Bytes& record) {
@@ -85,18 +97,9 @@ TEST(PictureRecord, RefusesWhatTheReaderCannotHold) {
 TEST(PictureRecord, PngPicturesSurviveBuildDumpBuild) {
   const fs::path dir = TempDir("round-trip");
   const fs::path src = dir / "src";
-  WriteTextFile(src / "book.txt",
-                "code 15\nstorage packed\nmessages m.txt\nchapter 1 -2 compressed c1.txt\n"
-                "section firstPage=0 columns=0 titleMessage=1 scheme=0 background=100 "
-                "textStyle=100 widthValue=60\n"
-                "section firstPage=0 columns=0 titleMessage=1 scheme=0 background=100 "
-                "textStyle=100 widthValue=60\n"
-                "section firstPage=0 columns=0 titleMessage=1 scheme=0 background=100 "
-                "textStyle=100 widthValue=60\n"
-                "section firstPage=1 columns=0 titleMessage=1 scheme=0 background=100 "
-                "textStyle=100 widthValue=60\n"
-                "picture 1 a.png caption a.txt\npicture 2 b.png\npicture 3 c.rec\n");
-  WriteTextFile(src / "m.txt", "Manual\n{eof}\n");
+  WriteSource(src, "chapter 1 -2 compressed c1.txt\n" + Section(0) + Section(0) + Section(0) +
+                       Section(1) +
+                       "picture 1 a.png caption a.txt\npicture 2 b.png\npicture 3 c.rec\n");
   WriteTextFile(src / "c1.txt", "A\n{page}\nB\n{page}\nC\n{page}\nD\n{page}\n{hidden}\n{end}\n");
   WritePicturePng((src / "a.png").string(), Pattern(30, 9, 4));
   WritePicturePng((src / "b.png").string(), Pattern(17, 4, 1));
@@ -121,6 +124,22 @@ TEST(PictureRecord, PngPicturesSurviveBuildDumpBuild) {
                            std::to_string(EncodePicture(captioned).size()) +
                            " bytes, caption \"El faro, de noche\"\n");
   EXPECT_EQ(ReadPicturePng((dir / "1.png").string()).colours, Pattern(30, 9, 4).colours);
+}
+
+TEST(PictureRecord, PicturesAnotherCoderCompressedStayStoredAsTheyAre) {
+  const fs::path dir = TempDir("foreign");
+  const fs::path src = dir / "src";
+  WriteSource(src, "picture 1 p.rec\n" + Section(0));
+  // The reference coder's stream of a picture, as a book built with it holds.
+  const Bytes ours = EncodePicture(Pattern(64, 40, 4));
+  const Bytes reference = test::RunPythonLzss("compress", Expanded(ours));
+  ASSERT_NE(reference, ours);
+  WriteWholeFile(src / "p.rec", reference);
+  const BookFiles first = BuildBook(src);
+  WriteBookFiles(first, dir / "book");
+  DumpBook(dir / "book", dir / "dump");
+  EXPECT_EQ(BuildBook(dir / "dump"), first);
+  EXPECT_EQ(ReadWholeFile(dir / "dump" / "pictures" / "1.rec"), reference);
 }
 
 TEST(PictureRecord, OnlyIndexedPngsBecomePictures) {
