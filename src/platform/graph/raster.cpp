@@ -76,28 +76,42 @@ std::uint8_t* RowStart(Graph& g, int ay) {
 
 }  // namespace
 
-void FillRow(Graph& g, int y, int x1, int x2) {
-  int ay = 0;
-  if (!ClippedRow(g, y, x1, x2, ay)) return;
+void FillRows(Graph& g, int y1, int y2, int x1, int x2) {
+  const Area a = DrawableArea(g);
+  const int top = std::max(y1 + g.viewPort.y1, a.y1), bottom = std::min(y2 + g.viewPort.y1, a.y2);
+  if (x1 > x2) std::swap(x1, x2);
+  x1 = std::max(x1 + g.viewPort.x1, a.x1);
+  x2 = std::min(x2 + g.viewPort.x1, a.x2);
+  if (top > bottom || x1 > x2) return;
   const FillPattern& pattern = g.fill.pattern == UserFill
                                    ? g.userFillPattern
                                    : kFillPatterns[static_cast<std::size_t>(g.fill.pattern)];
-  const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
   const auto ink = static_cast<std::uint8_t>(g.fill.colour & g.info.maxColor);
-  std::uint8_t* row = RowStart(g, ay);
-  if (bits == 0x00 || bits == 0xFF) {
-    std::fill(row + x1, row + x2 + 1, bits ? ink : std::uint8_t{0});
+  const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+  const auto rows = static_cast<std::size_t>(bottom - top + 1);
+  const bool uniform =
+      std::all_of(pattern.begin(), pattern.end(), [&](std::uint8_t b) { return b == pattern[0]; });
+  if (uniform && (pattern[0] == 0x00 || pattern[0] == 0xFF) && x1 == 0 && x2 == g.info.width - 1) {
+    std::fill_n(RowStart(g, top), rows * width, pattern[0] ? ink : std::uint8_t{0});
   } else {
-    // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
-    // time; the last group may be shorter.
-    std::array<std::uint8_t, 8> colours{};
-    for (int i = 0; i < 8; ++i)
-      colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
-    int x = x1;
-    for (; x + 7 <= x2; x += 8) std::memcpy(row + x, colours.data(), 8);
-    std::memcpy(row + x, colours.data(), static_cast<std::size_t>(x2 - x + 1));
+    for (int ay = top; ay <= bottom; ++ay) {
+      const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
+      std::uint8_t* row = RowStart(g, ay) + x1;
+      if (bits == 0x00 || bits == 0xFF) {
+        std::fill_n(row, width, bits ? ink : std::uint8_t{0});
+        continue;
+      }
+      // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
+      // time; the last group may be shorter.
+      std::array<std::uint8_t, 8> colours{};
+      for (int i = 0; i < 8; ++i)
+        colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
+      std::size_t x = 0;
+      for (; x + 8 <= width; x += 8) std::memcpy(row + x, colours.data(), 8);
+      std::memcpy(row + x, colours.data(), width - x);
+    }
   }
-  Charged(g, (x2 - x1 + 1) * cost::fillPixel);
+  Charged(g, static_cast<std::int64_t>(rows * width) * cost::fillPixel);
 }
 
 void OutlineRow(Graph& g, int y, int x1, int x2, int c) {

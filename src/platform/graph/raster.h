@@ -62,9 +62,15 @@ struct Area {
 };
 Area DrawableArea(const Graph& g);
 
-// Fills the viewport-relative row y from x1 to x2 (inclusive, either order) with the fill style,
-// ignoring the write mode; charges the fill cost of the pixels drawn.
-void FillRow(Graph& g, int y, int x1, int x2);
+// Fills the viewport-relative rows y1..y2 (inclusive, y1 <= y2) from x1 to x2 (inclusive, either
+// order) with the fill style, ignoring the write mode; charges the fill cost of the pixels drawn.
+// Rows as wide as the screen lie one after the other in the framebuffer and are filled at once.
+void FillRows(Graph& g, int y1, int y2, int x1, int x2);
+
+// FillRows of the one row y.
+inline void FillRow(Graph& g, int y, int x1, int x2) {
+  FillRows(g, y, y, x1, x2);
+}
 
 // Copies colour c over the viewport-relative row y from x1 to x2 (inclusive, x1 <= x2); charges
 // the line cost of each pixel. Outlines of circles and ellipses are drawn with it.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/costs.h"
 #include "screens.h"
 
 namespace lector::graph {
@@ -17,6 +18,25 @@ TEST_P(DrawingTest, BarFillsItsInclusiveCornersInEitherOrderWithoutOutline) {
   Frame expected = Blank();
   Box(expected, 10, 20, 30, 25, ink);
   EXPECT_TRUE(Same(g.pixels, expected));
+}
+
+// Rows as wide as the screen are filled at once: the rows cut off stay as they were, each row
+// drawn takes its own row of the fill pattern, and only the pixels drawn are charged.
+TEST_P(DrawingTest, ScreenWideBarsFillOnlyTheirVisibleRowsAndChargeThem) {
+  Timing timing;
+  g.timing = &timing;
+  SetViewPort(g, 0, 10, maxX, 29, true);
+  Bar(g, -5, -40, maxX + 5, 4);
+  Frame expected = Blank();
+  Box(expected, 0, 10, maxX, 14, ink);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 5 * (maxX + 1) * cost::fillPixel);
+
+  SetFillStyle(g, LineFill, ink);  // two rows on, two off
+  Bar(g, 0, 0, maxX, 100);
+  for (int y = 10; y <= 29; ++y) Box(expected, 0, y, maxX, y, (y & 3) < 2 ? ink : 0);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 25 * (maxX + 1) * cost::fillPixel);
 }
 
 TEST_P(DrawingTest, RectangleDrawsItsEdgesOnTheGivenCoordinates) {
