@@ -3,6 +3,7 @@
 #include "platform/graph/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,25 +13,49 @@
 namespace lector::graph {
 
 void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op, std::uint16_t pattern) {
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int i = 0;
-  for (;;) {
-    if (pattern & (0x8000u >> (i & 15))) Plot(g, x1, y1, colour, op);
-    ++i;
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
+  const int n = WalkLine(x1, y1, x2, y2, [&](int x, int y, int i) {
+    if (pattern & (0x8000u >> (i & 15))) Plot(g, x, y, colour, op);
+  });
+  Charged(g, n * cost::linePixel);
+}
+
+void PlotBits(Graph& g, int x, int y, std::uint32_t bits, int c) {
+  const Area a = DrawableArea(g);
+  const std::int64_t ax = std::int64_t{g.viewPort.x1} + x, ay = std::int64_t{g.viewPort.y1} + y;
+  if (ay < a.y1 || ay > a.y2) return;
+  // Bit i lands on column ax + i; those left of a.x1 or right of a.x2 are dropped.
+  const std::int64_t from = a.x1 - ax, to = a.x2 - ax;
+  if (to < 0 || from > 31) return;
+  if (from > 0) bits &= ~((1u << from) - 1);
+  if (to < 31) bits &= (2u << to) - 1;
+  if (bits == 0) return;
+  const std::int64_t base = ay * g.info.width + ax;
+  if (g.inkLog.run > 0) {
+    NoteInk(g, static_cast<int>(ax) + std::countr_zero(bits), static_cast<int>(ay));
+    NoteInk(g, static_cast<int>(ax) + 31 - std::countl_zero(bits), static_cast<int>(ay));
   }
-  Charged(g, i * cost::linePixel);
+  const auto v = static_cast<std::uint8_t>(c & g.info.maxColor);
+  for (; bits != 0; bits &= bits - 1)
+    g.pixels[static_cast<std::size_t>(base + std::countr_zero(bits))] = v;
+}
+
+void PlotOffsets(Graph& g, int x, int y, std::span<const PixelOffset> offsets, const InkBox& bounds,
+                 int c, int op) {
+  const Area a = DrawableArea(g);
+  const int ax = g.viewPort.x1 + x, ay = g.viewPort.y1 + y;
+  if (bounds.empty() || ax + bounds.x1 < a.x1 || ax + bounds.x2 > a.x2 || ay + bounds.y1 < a.y1 ||
+      ay + bounds.y2 > a.y2) {
+    for (const PixelOffset& o : offsets) Plot(g, x + o.dx, y + o.dy, c, op);
+    return;
+  }
+  if (g.inkLog.run > 0) {
+    NoteInk(g, ax + bounds.x1, ay + bounds.y1);
+    NoteInk(g, ax + bounds.x2, ay + bounds.y2);
+  }
+  const int maxColor = g.info.maxColor, v = c & maxColor;
+  const std::ptrdiff_t width = g.info.width, origin = ay * width + ax;
+  std::uint8_t* pixels = g.pixels.data();
+  for (const PixelOffset& o : offsets) Put(pixels[origin + o.dy * width + o.dx], v, op, maxColor);
 }
 
 void Stroke(Graph& g, int x1, int y1, int x2, int y2) {

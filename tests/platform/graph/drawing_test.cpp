@@ -39,6 +39,27 @@ TEST_P(DrawingTest, ScreenWideBarsFillOnlyTheirVisibleRowsAndChargeThem) {
   EXPECT_EQ(timing.now, 25 * (maxX + 1) * cost::fillPixel);
 }
 
+// A row of pixels at once is PutPixel of each set bit: copied whatever the write mode, clipped
+// per pixel, charged for every bit, and inked only where it drew.
+TEST_P(DrawingTest, PutPixelsSetsTheBitsOfARowLikePutPixelEach) {
+  Timing timing;
+  g.timing = &timing;
+  g.inkLog.on = true;
+  g.inkLog.run = StartInkRun(g);
+  SetWriteMode(g, XORPut);
+  SetViewPort(g, 10, 5, 35, 30, true);  // columns 0..25 of the viewport
+  // Bits 0..3 fall on columns −3..0, bit 10 on 7, bits 28..31 on 25..28.
+  PutPixels(g, -3, 2, 0xF000040Fu, ink);
+  PutPixels(g, 0, 26, 0xFFu, ink);  // below the viewport
+  Frame expected = Blank();
+  for (int x : {10, 17, 35}) At(expected, x, 7) = static_cast<std::uint8_t>(ink);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 17 * cost::pixel);
+  ASSERT_EQ(g.inkLog.ink.size(), 1u);
+  const InkBox b = g.inkLog.ink[0];
+  EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2}), (std::array{10, 7, 35, 7}));
+}
+
 TEST_P(DrawingTest, RectangleDrawsItsEdgesOnTheGivenCoordinates) {
   Rectangle(g, 40, 30, 5, 6);
   SetLineStyle(g, SolidLn, 0, ThickWidth);

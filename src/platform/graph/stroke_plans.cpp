@@ -1,0 +1,54 @@
+// The kept pixels of stroked glyphs: finding a glyph's place and walking its strokes once.
+#include "platform/graph/stroke_plans.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/graph/raster.h"
+
+namespace lector::graph {
+namespace {
+
+// Sets of this many keys are kept at most; a page uses a handful.
+constexpr std::size_t kMaxSets = 16;
+
+// Glyphs reaching further than this from their origin, or setting more pixels, are not kept.
+constexpr std::int64_t kMaxReach = 4096;
+constexpr std::size_t kMaxPixels = 1 << 15;
+
+}  // namespace
+
+std::optional<StrokePlan>& StrokePlanSlot(StrokePlans& plans, const StrokePlanKey& key,
+                                          std::uint8_t code) {
+  auto set = std::find_if(plans.sets.begin(), plans.sets.end(),
+                          [&](const StrokePlanSet& s) { return s.key == key; });
+  if (set == plans.sets.end()) {
+    if (plans.sets.size() == kMaxSets) plans.sets.clear();
+    plans.sets.push_back({key, {}});
+    set = plans.sets.end() - 1;
+  }
+  return set->glyphs[code];
+}
+
+StrokePlan MakeStrokePlan(std::span<const StrokeLine> lines) {
+  std::size_t count = 0;
+  for (const StrokeLine& l : lines) {
+    for (const std::int64_t v : {l.x1, l.y1, l.x2, l.y2})
+      if (v < -kMaxReach || v > kMaxReach) return {};
+    count += static_cast<std::size_t>(std::max(std::abs(l.x2 - l.x1), std::abs(l.y2 - l.y1)) + 1);
+  }
+  if (count > kMaxPixels) return {};
+  StrokePlan plan;
+  plan.kept = true;
+  plan.pixels.reserve(count);
+  InkBox& b = plan.bounds;
+  for (const StrokeLine& l : lines)
+    WalkLine(static_cast<int>(l.x1), static_cast<int>(l.y1), static_cast<int>(l.x2),
+             static_cast<int>(l.y2), [&](int x, int y, int) {
+               plan.pixels.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+               b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+             });
+  return plan;
+}
+
+}  // namespace lector::graph
