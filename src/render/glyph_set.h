@@ -40,11 +40,18 @@ constexpr std::uint32_t GlyphRow(const GlyphSet& set, int code, int row) {
   const int perGlyph = set.columnMajor ? set.width : set.height;
   const auto base = static_cast<std::size_t>((code - set.firstCode) * perGlyph);
   std::uint32_t bits = 0;
-  for (int c = 0; c < set.width; ++c) {
-    const std::uint8_t byte = set.bytes[set.columnMajor ? base + static_cast<std::size_t>(c)
-                                                        : base + static_cast<std::size_t>(row)];
-    bits |= static_cast<std::uint32_t>(byte >> (7 - (set.columnMajor ? row : c)) & 1) << c;
+  if (!set.columnMajor) {
+    // Column c is bit 7 − c of the row's byte: the byte reversed.
+    std::uint32_t b = set.bytes[base + static_cast<std::size_t>(row)];
+    b = (b & 0xF0u) >> 4 | (b & 0x0Fu) << 4;
+    b = (b & 0xCCu) >> 2 | (b & 0x33u) << 2;
+    b = (b & 0xAAu) >> 1 | (b & 0x55u) << 1;
+    return b & ((1u << set.width) - 1);
   }
+  for (int c = 0; c < set.width; ++c)
+    bits |=
+        static_cast<std::uint32_t>(set.bytes[base + static_cast<std::size_t>(c)] >> (7 - row) & 1)
+        << c;
   return bits;
 }
 

@@ -12,10 +12,29 @@
 
 namespace lector::graph {
 
+// A solid line with both ends visible lies wholly in the drawable area, which is a rectangle, and
+// is written without a check per pixel.
 void Segment(Graph& g, int x1, int y1, int x2, int y2, int colour, int op, std::uint16_t pattern) {
-  const int n = WalkLine(x1, y1, x2, y2, [&](int x, int y, int i) {
-    if (pattern & (0x8000u >> (i & 15))) Plot(g, x, y, colour, op);
-  });
+  int n = 0;
+  if (pattern == 0xFFFF && Visible(g, x1, y1) && Visible(g, x2, y2)) {
+    const int ax1 = g.viewPort.x1 + x1, ay1 = g.viewPort.y1 + y1;
+    const int ax2 = g.viewPort.x1 + x2, ay2 = g.viewPort.y1 + y2;
+    if (g.inkLog.run > 0) {
+      NoteInk(g, std::min(ax1, ax2), std::min(ay1, ay2));
+      NoteInk(g, std::max(ax1, ax2), std::max(ay1, ay2));
+    }
+    const int maxColor = g.info.maxColor, v = colour & maxColor;
+    const std::size_t width = static_cast<std::size_t>(g.info.width);
+    std::uint8_t* pixels = g.pixels.data();
+    n = WalkLine(ax1, ay1, ax2, ay2, [&](int x, int y, int) {
+      Put(pixels[static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)], v, op,
+          maxColor);
+    });
+  } else {
+    n = WalkLine(x1, y1, x2, y2, [&](int x, int y, int i) {
+      if (pattern & (0x8000u >> (i & 15))) Plot(g, x, y, colour, op);
+    });
+  }
   Charged(g, n * cost::linePixel);
 }
 

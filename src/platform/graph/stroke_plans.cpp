@@ -48,6 +48,15 @@ StrokePlan MakeStrokePlan(std::span<const StrokeLine> lines) {
                plan.pixels.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
                b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
              });
+  plan.distinct = plan.pixels;
+  const auto rowFirst = [](PixelOffset p, PixelOffset q) {
+    return p.dy != q.dy ? p.dy < q.dy : p.dx < q.dx;
+  };
+  std::sort(plan.distinct.begin(), plan.distinct.end(), rowFirst);
+  plan.distinct.erase(
+      std::unique(plan.distinct.begin(), plan.distinct.end(),
+                  [](PixelOffset p, PixelOffset q) { return p.dx == q.dx && p.dy == q.dy; }),
+      plan.distinct.end());
   return plan;
 }
 

@@ -1,7 +1,8 @@
 // Glyphs of the stroked fonts kept as the pixels their strokes set. At one font, scale and
 // direction a glyph's strokes always set the same pixels around the glyph's origin, so they are
 // walked once, the first time the glyph is drawn so, and then drawn from the list: in the same
-// order, each pixel as often as its strokes reach it, which keeps every write mode exact.
+// order, each pixel as often as its strokes reach it, which keeps every write mode exact, or
+// each pixel once where the write mode gives the same screen either way.
 #pragma once
 
 #include <array>
@@ -28,7 +29,10 @@ struct StrokeLine {
 struct StrokePlan {
   bool kept = false;                // false for glyphs too large to keep; they are walked each time
   std::vector<PixelOffset> pixels;  // every pixel the strokes set, in drawing order
-  InkBox bounds;                    // the smallest box holding them
+  // The same pixels once each, row by row: enough for every write mode but XORPut, where a
+  // pixel set twice is set back.
+  std::vector<PixelOffset> distinct;
+  InkBox bounds;  // the smallest box holding them
 };
 
 // What decides where a glyph's strokes fall: the font, the scales along and across the text,

@@ -231,8 +231,8 @@ void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view
     const InkBox& b = slot->bounds;
     if (slot->kept &&
         (b.empty() || (OnScreenSpace(ox, b.x1, b.x2) && OnScreenSpace(oy, b.y1, b.y2)))) {
-      PlotOffsets(g, static_cast<int>(ox), static_cast<int>(oy), slot->pixels, b, g.colour,
-                  g.writeMode);
+      PlotOffsets(g, static_cast<int>(ox), static_cast<int>(oy),
+                  g.writeMode == XORPut ? slot->pixels : slot->distinct, b, g.colour, g.writeMode);
       Charged(g, static_cast<std::int64_t>(slot->pixels.size()) * cost::linePixel);
     } else {
       for (const StrokeLine& l : GlyphLines(f, glyph, offsetOf))

@@ -233,6 +233,23 @@ TEST_F(TextTest, XorTextDrawnTwiceRestoresTheScreen) {
   }
 }
 
+// Strokes are drawn one after the other, so with XORPut a pixel where two strokes meet is set
+// twice and shows as it was.
+TEST_F(TextTest, XorStrokesLeaveThePixelsWhereTheyMeet) {
+  for (int font : {TriplexFont, SmallFont}) {
+    const auto copied = Drawn(font, 4, "Xor meets");
+    g.writeMode = XORPut;
+    const auto xored = Drawn(font, 4, "Xor meets");
+    g.writeMode = CopyPut;
+    int cancelled = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+      EXPECT_TRUE(xored[i] == 0 || xored[i] == copied[i]) << i;
+      cancelled += copied[i] != 0 && xored[i] == 0;
+    }
+    EXPECT_GT(cancelled, 0) << font;
+  }
+}
+
 TEST_F(TextTest, TextIsClippedToTheViewport) {
   g.viewPort = {200, 200, 239, 219, true};
   for (int font : {DefaultFont, TriplexFont}) {
