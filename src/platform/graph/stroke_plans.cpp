@@ -1,4 +1,4 @@
-// The kept pixels of stroked glyphs: finding a glyph's place and walking its strokes once.
+// The kept pixels of stroked glyphs: the plans of each key, and the walk of a glyph's strokes.
 #include "platform/graph/stroke_plans.h"
 
 #include <algorithm>
@@ -9,26 +9,14 @@
 namespace lector::graph {
 namespace {
 
-// Sets of this many keys are kept at most; a page uses a handful.
+// Sets of this many keys, and plans of this many pixels, are kept at most; a page uses a handful
+// of keys and a few tens of thousands of pixels.
 constexpr std::size_t kMaxSets = 16;
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 20;
 
 // Glyphs reaching further than this from their origin, or setting more pixels, are not kept.
 constexpr std::int64_t kMaxReach = 4096;
 constexpr std::size_t kMaxPixels = 1 << 15;
-
-}  // namespace
-
-std::optional<StrokePlan>& StrokePlanSlot(StrokePlans& plans, const StrokePlanKey& key,
-                                          std::uint8_t code) {
-  auto set = std::find_if(plans.sets.begin(), plans.sets.end(),
-                          [&](const StrokePlanSet& s) { return s.key == key; });
-  if (set == plans.sets.end()) {
-    if (plans.sets.size() == kMaxSets) plans.sets.clear();
-    plans.sets.push_back({key, {}});
-    set = plans.sets.end() - 1;
-  }
-  return set->glyphs[code];
-}
 
 StrokePlan MakeStrokePlan(std::span<const StrokeLine> lines) {
   std::size_t count = 0;
@@ -58,6 +46,25 @@ StrokePlan MakeStrokePlan(std::span<const StrokeLine> lines) {
                   [](PixelOffset p, PixelOffset q) { return p.dx == q.dx && p.dy == q.dy; }),
       plan.distinct.end());
   return plan;
+}
+
+}  // namespace
+
+StrokePlanSet& StrokePlanSetOf(StrokePlans& plans, const StrokePlanKey& key) {
+  auto set = std::find_if(plans.sets.begin(), plans.sets.end(),
+                          [&](const StrokePlanSet& s) { return s.key == key; });
+  if (set != plans.sets.end() && plans.keptPixels <= kMaxKeptPixels) return *set;
+  if (plans.sets.size() == kMaxSets || plans.keptPixels > kMaxKeptPixels) plans = {};
+  plans.sets.push_back({key, {}});
+  return plans.sets.back();
+}
+
+const StrokePlan& KeepStrokePlan(StrokePlans& plans, StrokePlanSet& set, std::uint8_t code,
+                                 std::span<const StrokeLine> lines) {
+  std::optional<StrokePlan>& slot = set.glyphs[code];
+  slot = MakeStrokePlan(lines);
+  plans.keptPixels += slot->pixels.size() + slot->distinct.size();
+  return *slot;
 }
 
 }  // namespace lector::graph

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -52,14 +53,16 @@ struct StrokePlanSet {
 
 struct StrokePlans {
   std::vector<StrokePlanSet> sets;
+  std::size_t keptPixels = 0;  // in the plans of all sets
 };
 
-// The place of the plan of glyph `code` under key, empty until it is made; the sets of the
-// fewest recent keys are kept.
-std::optional<StrokePlan>& StrokePlanSlot(StrokePlans& plans, const StrokePlanKey& key,
-                                          std::uint8_t code);
+// The set of plans of key, empty when new. Every set is forgotten first when a new key would
+// make too many, or when too many pixels are kept.
+StrokePlanSet& StrokePlanSetOf(StrokePlans& plans, const StrokePlanKey& key);
 
-// The pixels the lines set, walked as Segment walks them.
-StrokePlan MakeStrokePlan(std::span<const StrokeLine> lines);
+// Makes the plan of glyph `code` of the set from the pixels the lines set, walked as Segment walks
+// them, and keeps it.
+const StrokePlan& KeepStrokePlan(StrokePlans& plans, StrokePlanSet& set, std::uint8_t code,
+                                 std::span<const StrokeLine> lines);
 
 }  // namespace lector::graph

@@ -219,21 +219,24 @@ void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view
     const std::int64_t v = AcrossOffset(f, s, box.across, hint, p.y);
     return vertical ? std::pair{v, -u} : std::pair{u, v};
   };
-  const StrokePlanKey key{g.text.font, s.x.num, s.x.den, s.y.num, s.y.den, box.across, vertical};
+  StrokePlanSet& set = StrokePlanSetOf(
+      g.strokePlans, {g.text.font, s.x.num, s.x.den, s.y.num, s.y.den, box.across, vertical});
   std::int64_t pen = 0;  // pixels along the text to the glyph's origin
   for (char c : text) {
     const StrokeGlyph& glyph = f.glyphs[Code(c)];
     const std::int64_t ox = vertical ? box.x0 : box.x0 + pen;
     const std::int64_t oy = vertical ? box.y0 + box.along - pen : box.y0;
-    std::optional<StrokePlan>& slot =
-        StrokePlanSlot(g.strokePlans, key, static_cast<std::uint8_t>(Code(c)));
-    if (!slot) slot = MakeStrokePlan(GlyphLines(f, glyph, offsetOf));
-    const InkBox& b = slot->bounds;
-    if (slot->kept &&
+    const std::optional<StrokePlan>& known = set.glyphs[Code(c)];
+    const StrokePlan& plan =
+        known ? *known
+              : KeepStrokePlan(g.strokePlans, set, static_cast<std::uint8_t>(Code(c)),
+                               GlyphLines(f, glyph, offsetOf));
+    const InkBox& b = plan.bounds;
+    if (plan.kept &&
         (b.empty() || (OnScreenSpace(ox, b.x1, b.x2) && OnScreenSpace(oy, b.y1, b.y2)))) {
       PlotOffsets(g, static_cast<int>(ox), static_cast<int>(oy),
-                  g.writeMode == XORPut ? slot->pixels : slot->distinct, b, g.colour, g.writeMode);
-      Charged(g, static_cast<std::int64_t>(slot->pixels.size()) * cost::linePixel);
+                  g.writeMode == XORPut ? plan.pixels : plan.distinct, b, g.colour, g.writeMode);
+      Charged(g, static_cast<std::int64_t>(plan.pixels.size()) * cost::linePixel);
     } else {
       for (const StrokeLine& l : GlyphLines(f, glyph, offsetOf))
         Segment(g, Clamped(ox + l.x1), Clamped(oy + l.y1), Clamped(ox + l.x2), Clamped(oy + l.y2),

@@ -266,7 +266,8 @@ TEST_F(TextTest, TextIsClippedToTheViewport) {
 }
 
 // Each stroked glyph sets the same pixels around its origin and costs the same at every place
-// and every time it is drawn, whatever was drawn before at other sizes and directions.
+// and every time it is drawn, whatever was drawn before at other sizes and directions, however
+// many.
 TEST_F(TextTest, StrokedTextIsTheSameWhereverAndWheneverItIsDrawn) {
   struct Setting {
     int font, direction, size;
@@ -299,6 +300,7 @@ TEST_F(TextTest, StrokedTextIsTheSameWhereverAndWheneverItIsDrawn) {
     RegisterBGIfont(fresh, TriplexFont);
     RegisterBGIfont(fresh, SmallFont);
     const std::int64_t cost = draw(fresh, s, 100, 200);
+    for (int n = 1; n <= 17; ++n) draw(g, {s.font, s.direction, UserCharSize, {n, 7, 8, n}}, 9, 99);
     EXPECT_EQ(draw(g, s, 100, 200), cost);
     EXPECT_EQ(g.pixels, fresh.pixels) << s.font << " " << s.direction << " " << s.size;
     EXPECT_EQ(draw(g, s, 137, 221), cost);
