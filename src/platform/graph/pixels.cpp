@@ -14,6 +14,10 @@ void PutPixel(Graph& g, int x, int y, int colour) {
 }
 
 void PutPixels(Graph& g, int x, int y, std::uint32_t bits, int colour) {
+  if (Watched(g)) {
+    for (; bits != 0; bits &= bits - 1) PutPixel(g, x + std::countr_zero(bits), y, colour);
+    return;
+  }
   PlotBits(g, x, y, bits, colour);
   Charged(g, std::popcount(bits) * cost::pixel);
 }

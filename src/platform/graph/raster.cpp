@@ -135,27 +135,29 @@ void FillRows(Graph& g, int y1, int y2, int x1, int x2) {
   const auto rows = static_cast<std::size_t>(bottom - top + 1);
   const bool uniform =
       std::all_of(pattern.begin(), pattern.end(), [&](std::uint8_t b) { return b == pattern[0]; });
-  if (uniform && (pattern[0] == 0x00 || pattern[0] == 0xFF) && x1 == 0 && x2 == g.info.width - 1) {
+  if (uniform && (pattern[0] == 0x00 || pattern[0] == 0xFF) && x1 == 0 && x2 == g.info.width - 1 &&
+      !Watched(g)) {
     std::fill_n(RowStart(g, top), rows * width, pattern[0] ? ink : std::uint8_t{0});
+    Charged(g, static_cast<std::int64_t>(rows * width) * cost::fillPixel);
   } else {
     for (int ay = top; ay <= bottom; ++ay) {
       const std::uint8_t bits = pattern[static_cast<std::size_t>(ay & 7)];
       std::uint8_t* row = RowStart(g, ay) + x1;
       if (bits == 0x00 || bits == 0xFF) {
         std::fill_n(row, width, bits ? ink : std::uint8_t{0});
-        continue;
+      } else {
+        // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
+        // time; the last group may be shorter.
+        std::array<std::uint8_t, 8> colours{};
+        for (int i = 0; i < 8; ++i)
+          colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
+        std::size_t x = 0;
+        for (; x + 8 <= width; x += 8) std::memcpy(row + x, colours.data(), 8);
+        std::memcpy(row + x, colours.data(), width - x);
       }
-      // The row's eight colours, starting at the pattern column of x1, are laid down eight at a
-      // time; the last group may be shorter.
-      std::array<std::uint8_t, 8> colours{};
-      for (int i = 0; i < 8; ++i)
-        colours[static_cast<std::size_t>(i)] = (bits & (0x80u >> ((x1 + i) & 7))) ? ink : 0;
-      std::size_t x = 0;
-      for (; x + 8 <= width; x += 8) std::memcpy(row + x, colours.data(), 8);
-      std::memcpy(row + x, colours.data(), width - x);
+      Charged(g, static_cast<std::int64_t>(width) * cost::fillPixel);
     }
   }
-  Charged(g, static_cast<std::int64_t>(rows * width) * cost::fillPixel);
 }
 
 void OutlineRow(Graph& g, int y, int x1, int x2, int c) {

@@ -106,7 +106,8 @@ Area DrawableArea(const Graph& g);
 
 // Fills the viewport-relative rows y1..y2 (inclusive, y1 <= y2) from x1 to x2 (inclusive, either
 // order) with the fill style, ignoring the write mode; charges the fill cost of the pixels drawn.
-// Rows as wide as the screen lie one after the other in the framebuffer and are filled at once.
+// Rows as wide as the screen lie one after the other in the framebuffer and are filled at once
+// unless the drawing is watched.
 void FillRows(Graph& g, int y1, int y2, int x1, int x2);
 
 // FillRows of the one row y.
@@ -120,6 +121,14 @@ void OutlineRow(Graph& g, int y, int x1, int x2, int c);
 
 inline void Charged(Graph& g, std::int64_t ns) {
   if (g.timing) ChargeDrawing(*g.timing, ns);
+}
+
+// Whether a host watches machine time as drawing charges it (a window host at the period speed
+// presents and sleeps as it passes). Then drawing charges each pixel, row or stroke as it is
+// drawn, so that the host shows a figure growing as the original did; otherwise it may draw a
+// whole row of pixels, a glyph or a rectangle at once and charge the same total.
+inline bool Watched(const Graph& g) {
+  return g.timing && g.timing->speed != Speed::max && g.timing->sync;
 }
 
 }  // namespace lector::graph

@@ -208,7 +208,8 @@ bool OnScreenSpace(std::int64_t origin, int low, int high) {
 }
 
 // Each glyph is drawn from its kept pixels when its strokes stay within the coordinate range
-// around its origin, and walked stroke by stroke otherwise; both set the same pixels.
+// around its origin and the drawing is not watched, and walked stroke by stroke otherwise; both
+// set the same pixels.
 void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view text) {
   const StrokeScale s = ScaleOf(g, f);
   const StrokeHint* hint = HintOf(g, f);
@@ -232,7 +233,7 @@ void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view
               : KeepStrokePlan(g.strokePlans, set, static_cast<std::uint8_t>(Code(c)),
                                GlyphLines(f, glyph, offsetOf));
     const InkBox& b = plan.bounds;
-    if (plan.kept &&
+    if (plan.kept && !Watched(g) &&
         (b.empty() || (OnScreenSpace(ox, b.x1, b.x2) && OnScreenSpace(oy, b.y1, b.y2)))) {
       PlotOffsets(g, static_cast<int>(ox), static_cast<int>(oy),
                   g.writeMode == XORPut ? plan.pixels : plan.distinct, b, g.colour, g.writeMode);
