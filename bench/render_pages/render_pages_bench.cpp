@@ -2,7 +2,8 @@
 // (speed max): each page on its own (reported as the median of repetitions), and the whole book
 // page after page, from the about page to the last. The reader is set up directly as its
 // start-up leaves it on a VGA, so that each repetition draws the page alone: a run of the whole
-// reader to the page (as cpzinfo --render does) would measure the start-up every time.
+// reader to the page (as cpzinfo --render does) would measure the start-up every time. A key is
+// typed whenever a page waits for one, as for a figure that starts on a key.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,9 +18,20 @@
 namespace lector {
 namespace {
 
+// Types a space at every input wait; the clock of day is machine time.
+class TypingHost : public HostPort {
+ public:
+  void Idle(Machine& m, IdleKind kind) override {
+    if (kind == IdleKind::input) console::PushKey(m.console, *console::KeyByName("Space"));
+  }
+  HostTime Clock(const Machine& m) const override { return {.nsOfDay = m.timing.now}; }
+};
+
 // The reader's screen on a VGA at 640×350 as start-up leaves it, with the demo book's directory
 // and message area.
 void PrepareReader(Machine& machine, Reader& reader) {
+  static TypingHost host;
+  machine.host = &host;
   machine.timing.speed = Speed::max;
   machine.dos.bookDirectory = LECTOR_DEMO_BOOK;
   reader.state.programDirectory = "C:\\";

@@ -24,47 +24,52 @@ struct Plotter {
     if (graph::GetPixel(g, x, y) != colour) graph::PutPixel(g, x, y, accent);
   }
 
-  // The set bit at column c, row r of a glyph whose cell starts at (x, y).
-  void Bit(int x, int y, int c, int r) const {
+  // The set bit at column c, row r of a glyph whose cell starts at (x, y), with the shadow of
+  // effects 16..23; other effects draw nothing.
+  void ShadowedBit(int x, int y, int c, int r) const {
+    if (effect < 16 || effect > 23) return;
     const int px = x + c, py = y + r;
-    if (effect == 0) {
-      graph::PutPixel(g, px, py, colour);
-    } else if (effect == 1) {
-      graph::PutPixel(g, px - r / 2 + 4, py, colour);
-    } else if (effect >= 16 && effect <= 23) {
-      const int direction = (effect - 16) / 2;
-      const int dx = direction % 2 == 0 ? -1 : 1, dy = direction < 2 ? -1 : 1;
-      if (colourScreen) {
-        if (effect % 2 == 1) Shadow(px + 2 * dx, py + 2 * dy);
-        Shadow(px + dx, py + dy);
-      }
-      graph::PutPixel(g, px, py, colour);
+    const int direction = (effect - 16) / 2;
+    const int dx = direction % 2 == 0 ? -1 : 1, dy = direction < 2 ? -1 : 1;
+    if (colourScreen) {
+      if (effect % 2 == 1) Shadow(px + 2 * dx, py + 2 * dy);
+      Shadow(px + dx, py + dy);
     }
+    graph::PutPixel(g, px, py, colour);
   }
 
+  // Effect 0 and the slant of effect 1 set whole rows at once; the shadows of effects 16..23 read
+  // the screen pixel by pixel.
   void Glyph(const GlyphSet& set, int x, int y, int code, int firstRow, int lastRow) const {
-    for (int r = firstRow; r <= lastRow; ++r)
-      for (int c = 0; c < set.width; ++c)
-        if (GlyphPixel(set, code, c, r)) Bit(x, y, c, r);
+    for (int r = firstRow; r <= lastRow; ++r) {
+      const std::uint32_t bits = GlyphRow(set, code, r);
+      if (effect == 0) {
+        graph::PutPixels(g, x, y + r, bits, colour);
+      } else if (effect == 1) {
+        graph::PutPixels(g, x - r / 2 + 4, y + r, bits, colour);
+      } else {
+        for (int c = 0; c < set.width; ++c)
+          if (bits >> c & 1) ShadowedBit(x, y, c, r);
+      }
+    }
   }
 
   // Style 8: every dot two pixels wide; any effect but 0 slants the glyph.
   void Doubled(const GlyphSet& set, int x, int y, int code, int firstRow, int lastRow) const {
-    for (int r = firstRow; r <= lastRow; ++r)
-      for (int c = 0; c < set.width; ++c) {
-        if (!GlyphPixel(set, code, c, r)) continue;
-        const int px = effect == 0 ? x + 2 * c : x + 2 * c - r / 2 + 8;
-        graph::PutPixel(g, px, y + r, colour);
-        graph::PutPixel(g, px + 1, y + r, colour);
-      }
+    for (int r = firstRow; r <= lastRow; ++r) {
+      const std::uint32_t bits = GlyphRow(set, code, r);
+      std::uint32_t doubled = 0;
+      for (int c = 0; c < set.width; ++c)
+        if (bits >> c & 1) doubled |= 3u << (2 * c);
+      graph::PutPixels(g, effect == 0 ? x : x - r / 2 + 8, y + r, doubled, colour);
+    }
   }
 
   // Style 13: the eight rows of set C plotted on six, plainly.
   void Squeezed(const GlyphSet& set, int x, int y, int code) const {
-    for (int c = 0; c < set.width; ++c)
-      for (int r = 0; r < set.height; ++r)
-        if (GlyphPixel(set, code, c, r))
-          graph::PutPixel(g, x + c, y + kSqueezedRows[static_cast<std::size_t>(r)], colour);
+    for (int r = 0; r < set.height; ++r)
+      graph::PutPixels(g, x, y + kSqueezedRows[static_cast<std::size_t>(r)], GlyphRow(set, code, r),
+                       colour);
   }
 
   // Code 0xC4 drawn as a line from the pen's x to x + length at row y + row.

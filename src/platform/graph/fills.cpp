@@ -22,8 +22,7 @@ void VisibleRows(const Graph& g, int& y1, int& y2) {
 
 void Bar(Graph& g, int x1, int y1, int x2, int y2) {
   if (y1 > y2) std::swap(y1, y2);
-  VisibleRows(g, y1, y2);
-  for (int y = y1; y <= y2; ++y) FillRow(g, y, x1, x2);
+  FillRows(g, y1, y2, x1, x2);
 }
 
 // Rows are sampled at integer y; an edge counts for the rows from its upper end up to, not

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/graph/ink_log.h"
+#include "platform/graph/stroke_plans.h"
 #include "platform/timing.h"
 
 namespace lector::graph {
@@ -173,6 +174,7 @@ struct Graph {
   UserSize userSize;
   std::array<bool, 3> fontRegistered{true, false, false};
   InkLog inkLog;
+  StrokePlans strokePlans;  // glyphs of the stroked fonts as drawn so far
 };
 
 // Set-up.
@@ -220,6 +222,8 @@ struct PointType {
 void DrawPoly(Graph& g, std::span<const PointType> points);
 void FillPoly(Graph& g, std::span<const PointType> points);
 void PutPixel(Graph& g, int x, int y, int colour);
+// PutPixel at (x + i, y) for every set bit i of bits: a row of a glyph at once.
+void PutPixels(Graph& g, int x, int y, std::uint32_t bits, int colour);
 int GetPixel(Graph& g, int x, int y);
 
 // Images in the driver's layout.

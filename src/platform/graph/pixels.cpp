@@ -1,4 +1,5 @@
-// Single pixels: PutPixel (always a copy, whatever the write mode) and GetPixel.
+// Single pixels: PutPixel (always a copy, whatever the write mode), a row of them, and GetPixel.
+#include <bit>
 #include <cstddef>
 
 #include "platform/costs.h"
@@ -10,6 +11,15 @@ namespace lector::graph {
 void PutPixel(Graph& g, int x, int y, int colour) {
   Plot(g, x, y, colour, CopyPut);
   Charged(g, cost::pixel);
+}
+
+void PutPixels(Graph& g, int x, int y, std::uint32_t bits, int colour) {
+  if (Watched(g)) {
+    for (; bits != 0; bits &= bits - 1) PutPixel(g, x + std::countr_zero(bits), y, colour);
+    return;
+  }
+  PlotBits(g, x, y, bits, colour);
+  Charged(g, std::popcount(bits) * cost::pixel);
 }
 
 // Reads at the viewport-relative point whether or not clipping is on; off the screen it is 0.

@@ -34,6 +34,9 @@
 // left-justified text and leaves it otherwise; OutTextXY never moves it.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/costs.h"
 #include "platform/graph/bitmap_fonts.h"
@@ -180,30 +183,65 @@ void DrawBitmap(Graph& g, const Box& box, std::string_view text) {
   }
 }
 
+// The lines of a glyph's strokes, from the glyph's origin: each stroke is a polyline, and a
+// stroke of one point is a dot.
+template <class OffsetOf>
+std::vector<StrokeLine> GlyphLines(const StrokeFont& f, const StrokeGlyph& glyph,
+                                   OffsetOf offsetOf) {
+  std::vector<StrokeLine> lines;
+  const auto points = f.points.subspan(glyph.first, glyph.count);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (points[i].x == kPenUp) continue;
+    const auto [x1, y1] = offsetOf(points[i]);
+    const bool alone = (i == 0 || points[i - 1].x == kPenUp) &&
+                       (i + 1 == points.size() || points[i + 1].x == kPenUp);
+    if (alone) lines.push_back({x1, y1, x1, y1});
+    if (i + 1 == points.size() || points[i + 1].x == kPenUp) continue;
+    const auto [x2, y2] = offsetOf(points[i + 1]);
+    lines.push_back({x1, y1, x2, y2});
+  }
+  return lines;
+}
+
+bool OnScreenSpace(std::int64_t origin, int low, int high) {
+  return origin + low >= -kCoordLimit - 1 && origin + high <= kCoordLimit;
+}
+
+// Each glyph is drawn from its kept pixels when its strokes stay within the coordinate range
+// around its origin and the drawing is not watched, and walked stroke by stroke otherwise; both
+// set the same pixels.
 void DrawStrokes(Graph& g, const StrokeFont& f, const Box& box, std::string_view text) {
   const StrokeScale s = ScaleOf(g, f);
   const StrokeHint* hint = HintOf(g, f);
   const bool vertical = g.text.direction == VertDir;
-  std::int64_t pen = 0;  // pixels along the text to the glyph's origin
-  auto screen = [&](StrokePoint p) {
-    const std::int64_t u = pen + RoundDiv(p.x * s.x.num, s.x.den);
+  // From the glyph's origin to a point, u pixels along the text and v across it.
+  auto offsetOf = [&](StrokePoint p) {
+    const std::int64_t u = RoundDiv(p.x * s.x.num, s.x.den);
     const std::int64_t v = AcrossOffset(f, s, box.across, hint, p.y);
-    return vertical ? PointType{Clamped(box.x0 + v), Clamped(box.y0 + box.along - u)}
-                    : PointType{Clamped(box.x0 + u), Clamped(box.y0 + v)};
+    return vertical ? std::pair{v, -u} : std::pair{u, v};
   };
+  StrokePlanSet& set = StrokePlanSetOf(
+      g.strokePlans, {g.text.font, s.x.num, s.x.den, s.y.num, s.y.den, box.across, vertical});
+  std::int64_t pen = 0;  // pixels along the text to the glyph's origin
   for (char c : text) {
     const StrokeGlyph& glyph = f.glyphs[Code(c)];
-    const auto points = f.points.subspan(glyph.first, glyph.count);
-    // Each stroke is a polyline; a stroke of one point is a dot.
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (points[i].x == kPenUp) continue;
-      const PointType from = screen(points[i]);
-      const bool alone = (i == 0 || points[i - 1].x == kPenUp) &&
-                         (i + 1 == points.size() || points[i + 1].x == kPenUp);
-      if (alone) Segment(g, from.x, from.y, from.x, from.y, g.colour, g.writeMode);
-      if (i + 1 == points.size() || points[i + 1].x == kPenUp) continue;
-      const PointType to = screen(points[i + 1]);
-      Segment(g, from.x, from.y, to.x, to.y, g.colour, g.writeMode);
+    const std::int64_t ox = vertical ? box.x0 : box.x0 + pen;
+    const std::int64_t oy = vertical ? box.y0 + box.along - pen : box.y0;
+    const std::optional<StrokePlan>& known = set.glyphs[Code(c)];
+    const StrokePlan& plan =
+        known ? *known
+              : KeepStrokePlan(g.strokePlans, set, static_cast<std::uint8_t>(Code(c)),
+                               GlyphLines(f, glyph, offsetOf));
+    const InkBox& b = plan.bounds;
+    if (plan.kept && !Watched(g) &&
+        (b.empty() || (OnScreenSpace(ox, b.x1, b.x2) && OnScreenSpace(oy, b.y1, b.y2)))) {
+      PlotOffsets(g, static_cast<int>(ox), static_cast<int>(oy),
+                  g.writeMode == XORPut ? plan.pixels : plan.distinct, b, g.colour, g.writeMode);
+      Charged(g, static_cast<std::int64_t>(plan.pixels.size()) * cost::linePixel);
+    } else {
+      for (const StrokeLine& l : GlyphLines(f, glyph, offsetOf))
+        Segment(g, Clamped(ox + l.x1), Clamped(oy + l.y1), Clamped(ox + l.x2), Clamped(oy + l.y2),
+                g.colour, g.writeMode);
     }
     pen += Step(f, s, c);
   }

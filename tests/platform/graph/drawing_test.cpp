@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/costs.h"
 #include "screens.h"
 
 namespace lector::graph {
@@ -17,6 +18,46 @@ TEST_P(DrawingTest, BarFillsItsInclusiveCornersInEitherOrderWithoutOutline) {
   Frame expected = Blank();
   Box(expected, 10, 20, 30, 25, ink);
   EXPECT_TRUE(Same(g.pixels, expected));
+}
+
+// Rows as wide as the screen are filled at once: the rows cut off stay as they were, each row
+// drawn takes its own row of the fill pattern, and only the pixels drawn are charged.
+TEST_P(DrawingTest, ScreenWideBarsFillOnlyTheirVisibleRowsAndChargeThem) {
+  Timing timing;
+  g.timing = &timing;
+  SetViewPort(g, 0, 10, maxX, 29, true);
+  Bar(g, -5, -40, maxX + 5, 4);
+  Frame expected = Blank();
+  Box(expected, 0, 10, maxX, 14, ink);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 5 * (maxX + 1) * cost::fillPixel);
+
+  SetFillStyle(g, LineFill, ink);  // two rows on, two off
+  Bar(g, 0, 0, maxX, 100);
+  for (int y = 10; y <= 29; ++y) Box(expected, 0, y, maxX, y, (y & 3) < 2 ? ink : 0);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 25 * (maxX + 1) * cost::fillPixel);
+}
+
+// A row of pixels at once is PutPixel of each set bit: copied whatever the write mode, clipped
+// per pixel, charged for every bit, and inked only where it drew.
+TEST_P(DrawingTest, PutPixelsSetsTheBitsOfARowLikePutPixelEach) {
+  Timing timing;
+  g.timing = &timing;
+  g.inkLog.on = true;
+  g.inkLog.run = StartInkRun(g);
+  SetWriteMode(g, XORPut);
+  SetViewPort(g, 10, 5, 35, 30, true);  // columns 0..25 of the viewport
+  // Bits 0..3 fall on columns −3..0, bit 10 on 7, bits 28..31 on 25..28.
+  PutPixels(g, -3, 2, 0xF000040Fu, ink);
+  PutPixels(g, 0, 26, 0xFFu, ink);  // below the viewport
+  Frame expected = Blank();
+  for (int x : {10, 17, 35}) At(expected, x, 7) = static_cast<std::uint8_t>(ink);
+  EXPECT_TRUE(Same(g.pixels, expected));
+  EXPECT_EQ(timing.now, 17 * cost::pixel);
+  ASSERT_EQ(g.inkLog.ink.size(), 1u);
+  const InkBox b = g.inkLog.ink[0];
+  EXPECT_EQ((std::array{b.x1, b.y1, b.x2, b.y2}), (std::array{10, 7, 35, 7}));
 }
 
 TEST_P(DrawingTest, RectangleDrawsItsEdgesOnTheGivenCoordinates) {

@@ -2,6 +2,7 @@
 // modes, clipping and the composed glyphs of the stroked fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -232,6 +233,23 @@ TEST_F(TextTest, XorTextDrawnTwiceRestoresTheScreen) {
   }
 }
 
+// Strokes are drawn one after the other, so with XORPut a pixel where two strokes meet is set
+// twice and shows as it was.
+TEST_F(TextTest, XorStrokesLeaveThePixelsWhereTheyMeet) {
+  for (int font : {TriplexFont, SmallFont}) {
+    const auto copied = Drawn(font, 4, "Xor meets");
+    g.writeMode = XORPut;
+    const auto xored = Drawn(font, 4, "Xor meets");
+    g.writeMode = CopyPut;
+    int cancelled = 0;
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+      EXPECT_TRUE(xored[i] == 0 || xored[i] == copied[i]) << i;
+      cancelled += copied[i] != 0 && xored[i] == 0;
+    }
+    EXPECT_GT(cancelled, 0) << font;
+  }
+}
+
 TEST_F(TextTest, TextIsClippedToTheViewport) {
   g.viewPort = {200, 200, 239, 219, true};
   for (int font : {DefaultFont, TriplexFont}) {
@@ -245,6 +263,83 @@ TEST_F(TextTest, TextIsClippedToTheViewport) {
     EXPECT_LE(b.maxX, 239);
     EXPECT_LE(b.maxY, 219);
   }
+}
+
+// Each stroked glyph sets the same pixels around its origin and costs the same at every place
+// and every time it is drawn, whatever was drawn before at other sizes and directions, however
+// many.
+TEST_F(TextTest, StrokedTextIsTheSameWhereverAndWheneverItIsDrawn) {
+  struct Setting {
+    int font, direction, size;
+    UserSize user;
+  };
+  const Setting settings[] = {{TriplexFont, HorizDir, 4, {}},
+                              {TriplexFont, VertDir, 4, {}},
+                              {SmallFont, HorizDir, UserCharSize, {3, 2, 5, 4}},
+                              {SmallFont, HorizDir, 4, {}},
+                              {SmallFont, VertDir, 6, {}},
+                              {TriplexFont, HorizDir, UserCharSize, {1, 3, 2, 3}}};
+  const std::string text =
+      "Hola, \xA5"
+      "and\xA3 Xy";
+  Timing timing;
+  g.timing = &timing;
+  auto draw = [&](Graph& on, const Setting& s, int x, int y) {
+    std::fill(on.pixels.begin(), on.pixels.end(), 0);
+    on.userSize = s.user;
+    SetTextStyle(on, s.font, s.direction, s.size);
+    const std::int64_t before = timing.now;
+    on.timing = &timing;
+    OutTextXY(on, x, y, text);
+    return timing.now - before;
+  };
+  for (const Setting& s : settings) {
+    Graph fresh;
+    int driver = Detect, mode = 0;
+    InitGraph(fresh, driver, mode, "");
+    RegisterBGIfont(fresh, TriplexFont);
+    RegisterBGIfont(fresh, SmallFont);
+    const std::int64_t cost = draw(fresh, s, 100, 200);
+    for (int n = 1; n <= 17; ++n) draw(g, {s.font, s.direction, UserCharSize, {n, 7, 8, n}}, 9, 99);
+    EXPECT_EQ(draw(g, s, 100, 200), cost);
+    EXPECT_EQ(g.pixels, fresh.pixels) << s.font << " " << s.direction << " " << s.size;
+    EXPECT_EQ(draw(g, s, 137, 221), cost);
+    std::vector<std::uint8_t> moved(fresh.pixels.size(), 0);
+    for (int y = 0; y + 21 < g.info.height; ++y)
+      for (int x = 0; x + 37 < g.info.width; ++x)
+        moved[static_cast<std::size_t>((y + 21) * g.info.width + x + 37)] =
+            fresh.pixels[static_cast<std::size_t>(y * g.info.width + x)];
+    EXPECT_EQ(g.pixels, moved) << s.font << " " << s.direction << " " << s.size;
+  }
+}
+
+// Text cut by the viewport keeps the pixels inside it; the ink of text, cut or not, is the box
+// of the pixels it drew.
+TEST_F(TextTest, StrokedTextCutByTheViewportKeepsWhatIsInside) {
+  g.inkLog.on = true;
+  auto inkOf = [&](const char* text) {
+    g.inkLog.run = StartInkRun(g);
+    OutTextXY(g, 100, 100, text);
+    const InkBox b = g.inkLog.ink.at(static_cast<std::size_t>(g.inkLog.run - 1));
+    return Bounds{b.x1, b.y1, b.x2, b.y2};
+  };
+  auto same = [](const Bounds& a, const Bounds& b) {
+    return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+  };
+  SetTextStyle(g, TriplexFont, HorizDir, 4);
+  const Bounds wholeInk = inkOf("Cut text");
+  EXPECT_TRUE(same(wholeInk, Ink()));
+  const auto whole = g.pixels;
+  std::fill(g.pixels.begin(), g.pixels.end(), 0);
+  g.viewPort = {0, 0, 150, 110, true};
+  const Bounds cutInk = inkOf("Cut text");
+  for (int y = 0; y < g.info.height; ++y)
+    for (int x = 0; x < g.info.width; ++x) {
+      const auto i = static_cast<std::size_t>(y * g.info.width + x);
+      ASSERT_EQ(g.pixels[i], x <= 150 && y <= 110 ? whole[i] : 0) << x << "," << y;
+    }
+  EXPECT_FALSE(Ink().empty());
+  EXPECT_TRUE(same(cutInk, Ink()));
 }
 
 TEST_F(TextTest, InvalidSettingsAreRefusedAndKept) {
