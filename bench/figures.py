@@ -23,20 +23,24 @@ def arguments():
     return build, out
 
 
-def run_benchmarks(program, pattern, repetitions=1, min_time=0.2, timeout=120):
+def run_benchmarks(program, pattern, repetitions=1, min_time=0.2, timeout=120, env=None):
     """Runs the Google Benchmark program on the benchmarks matching pattern and gives each
-    result by name (with repetitions, the median aggregate under the plain name)."""
+    result by name: the median aggregate where the runs were repeated (here or in the program),
+    else the run itself."""
     args = [program, f"--benchmark_filter={pattern}", "--benchmark_format=json",
             f"--benchmark_min_time={min_time}"]
     if repetitions > 1:
         args += [f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only=true"]
-    done = subprocess.run(args, capture_output=True, text=True, timeout=timeout, check=True)
-    results = {}
+    done = subprocess.run(args, capture_output=True, text=True, timeout=timeout, check=True,
+                          env=env)
+    runs, medians = {}, {}
     for b in json.loads(done.stdout)["benchmarks"]:
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
-            continue
-        results[b.get("run_name", b["name"])] = b
-    return results
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") != "aggregate":
+            runs[name] = b
+        elif b.get("aggregate_name") == "median":
+            medians[name] = b
+    return {**runs, **medians}
 
 
 def seconds(result):
