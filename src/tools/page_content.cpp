@@ -296,6 +296,13 @@ std::string PagePlainText(Reader& reader, std::int16_t page) {
   return text;
 }
 
+std::vector<TextRun> ReadMarkupRuns(std::string_view bytes) {
+  LineAttributes a;
+  std::vector<TextRun> runs = ReadLineRuns(bytes, a).runs;
+  TidyRuns(runs);
+  return runs;
+}
+
 std::vector<std::vector<std::string>> PopupGroups(Reader& reader) {
   const std::vector<int> starts = PopupGroupStarts(reader);
   std::vector<std::vector<std::string>> groups;
@@ -305,11 +312,8 @@ std::vector<std::vector<std::string>> PopupGroups(Reader& reader) {
       std::string text = GetMessage(reader, reader.messages.messageCount + c);
       if (!text.empty() && static_cast<std::uint8_t>(text[0]) == markup::kListStart)
         text.erase(0, 1);
-      LineAttributes a;
-      std::vector<TextRun> runs = ReadLineRuns(text, a).runs;
-      TidyRuns(runs);
       std::string line;
-      for (const TextRun& r : runs) line += r.text;
+      for (const TextRun& r : ReadMarkupRuns(text)) line += r.text;
       group.push_back(std::move(line));
     }
   }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lector {
@@ -52,6 +53,9 @@ std::string BlockText(const PageBlock& block);
 // The page's body as it is read aloud, in UTF-8: each block on a line of its own (a paragraph
 // on one line), blocks separated by a blank line; pictures are left out.
 std::string PagePlainText(Reader& reader, std::int16_t page);
+
+// The runs of a text that holds line-level codes (a message), tidied.
+std::vector<TextRun> ReadMarkupRuns(std::string_view bytes);
 
 // The popup groups of a menu page of mode 8, read from the loaded chapter's messages: for entry
 // i, group i's lines (its first line, the marker line, is its title). Empty when the chapter

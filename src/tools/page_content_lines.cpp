@@ -140,12 +140,17 @@ void TidyRuns(std::vector<TextRun>& runs) {
         space = !tidy.empty();
         continue;
       }
-      // A pending space stays with the text before it, so that no link starts with one.
-      if (space && kNoSpaceBefore.find(c) == std::string_view::npos) tidy.back().text += ' ';
+      const bool same = !tidy.empty() && tidy.back().emphasis == r.emphasis &&
+                        tidy.back().strong == r.strong && tidy.back().link == r.link;
+      // A space between runs of different emphasis or link belongs to neither of them.
+      if (space && kNoSpaceBefore.find(c) == std::string_view::npos) {
+        if (same)
+          tidy.back().text += ' ';
+        else
+          tidy.push_back({" ", false, false, {}});
+      }
       space = false;
-      if (tidy.empty() || tidy.back().emphasis != r.emphasis || tidy.back().strong != r.strong ||
-          tidy.back().link != r.link)
-        tidy.push_back({"", r.emphasis, r.strong, r.link});
+      if (!same) tidy.push_back({"", r.emphasis, r.strong, r.link});
       tidy.back().text += c;
     }
   }
