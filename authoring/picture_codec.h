@@ -32,5 +32,7 @@ std::optional<PictureImage> DecodePicture(std::span<const std::uint8_t> record);
 PictureImage ReadPicturePng(const std::string& file);
 // Written with the 16 standard colours (four planes) or black and white (1 bit).
 void WritePicturePng(const std::string& file, const PictureImage& image);
+// The same PNG file's bytes.
+Bytes EncodePicturePng(const PictureImage& image);
 
 }  // namespace lector
