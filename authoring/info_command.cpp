@@ -12,6 +12,7 @@
 #include "authoring/page_render.h"
 #include "authoring/page_sheets.h"
 #include "authoring/picture_codec.h"
+#include "authoring/reading_run.h"
 #include "authoring/tool_commands.h"
 #include "book/book_directory.h"
 #include "book/chapter.h"
@@ -19,7 +20,6 @@
 #include "host/options.h"
 #include "host/standard_options.h"
 #include "platform/cp437.h"
-#include "reader/halt.h"
 #include "reader/reader.h"
 #include "tools/page_content.h"
 
@@ -277,20 +277,7 @@ int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << kUsage;
     return 2;
   }
-  try {
-    RunInfo(*options, out);
-  } catch (const RunTimeError& e) {
-    err << "cpzinfo: the reader stops with run-time error " << e.code << ": " << e.reason << '\n';
-    return 1;
-  } catch (const HaltRequest& h) {
-    err << "cpzinfo: a file of the book cannot be opened (the reader exits with code " << h.exitCode
-        << ")\n";
-    return 1;
-  } catch (const std::exception& e) {
-    err << "cpzinfo: " << e.what() << '\n';
-    return 1;
-  }
-  return 0;
+  return RunReportingFailures("cpzinfo", err, [&] { RunInfo(*options, out); });
 }
 
 }  // namespace lector
