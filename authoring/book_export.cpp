@@ -118,6 +118,8 @@ class Exporter {
 
   // The title strip's text: the section's title, after the page number on the book's pages.
   std::string Heading(std::int16_t page) {
+    // The history page's strip holds no title of its own.
+    if (page == kHistoryPage) return "Página de la historia";
     const auto menuMode = r_.state.menuMode;
     const int section = SectionOfPage(r_, page);
     r_.state.menuMode = menuMode;

@@ -77,6 +77,8 @@ TEST(Export, PagesShowTheirMarkupAsHtml) {
       {"pagina-45.html", "entries that choose a style are no links",
        "<li>Primera letra de la lista</li>"},
       {"pagina-1000.html", "the history page as a note", "<div role=\"note\">"},
+      {"pagina-1000.html", "the history page's own heading",
+       "<h1 id=\"titulo-pagina-1000\">Página de la historia</h1>"},
   };
   for (const auto& c : cases)
     EXPECT_NE(Html().at(c.file).find(c.markup), std::string::npos)
