@@ -133,6 +133,14 @@ ReadLine ReadLineRuns(std::string_view line, LineAttributes& a) {
 void TidyRuns(std::vector<TextRun>& runs) {
   constexpr std::string_view kNoSpaceBefore = ".,;:!?)";
   std::vector<TextRun> tidy;
+  const auto append = [&tidy](std::string_view text, const TextRun& like) {
+    if (!tidy.empty() && tidy.back().emphasis == like.emphasis &&
+        tidy.back().strong == like.strong && tidy.back().link == like.link)
+      tidy.back().text += text;
+    else
+      tidy.push_back({std::string(text), like.emphasis, like.strong, like.link});
+  };
+  const TextRun plain;
   bool space = false;  // a space is pending between the text so far and the next character
   for (const TextRun& r : runs) {
     for (const char c : r.text) {
@@ -140,18 +148,15 @@ void TidyRuns(std::vector<TextRun>& runs) {
         space = !tidy.empty();
         continue;
       }
-      const bool same = !tidy.empty() && tidy.back().emphasis == r.emphasis &&
-                        tidy.back().strong == r.strong && tidy.back().link == r.link;
       // A space between runs of different emphasis or link belongs to neither of them.
       if (space && kNoSpaceBefore.find(c) == std::string_view::npos) {
-        if (same)
-          tidy.back().text += ' ';
-        else
-          tidy.push_back({" ", false, false, {}});
+        const TextRun& last = tidy.back();
+        const bool same =
+            last.emphasis == r.emphasis && last.strong == r.strong && last.link == r.link;
+        append(" ", same ? r : plain);
       }
       space = false;
-      if (!same) tidy.push_back({"", r.emphasis, r.strong, r.link});
-      tidy.back().text += c;
+      append(std::string_view(&c, 1), r);
     }
   }
   runs = std::move(tidy);
