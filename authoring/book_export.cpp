@@ -9,6 +9,8 @@
 #include "authoring/picture_codec.h"
 #include "book/book_directory.h"
 #include "book/messages.h"
+#include "pictures/colour_sets.h"
+#include "pictures/palettes.h"
 #include "platform/cp437.h"
 #include "reader/message_numbers.h"
 #include "reader/reader.h"
@@ -154,17 +156,38 @@ class Exporter {
     return out + "</figure>\n";
   }
 
-  // The picture of the book file, decoded and added to the files once.
+  // The colours the page's pictures show in: the standard palette with the section's colour
+  // set, as the reader loads them before it draws the page on a VGA screen.
+  PictureColours PageColours(std::int16_t page) {
+    const auto menuMode = r_.state.menuMode;
+    const int section = SectionOfPage(r_, page);
+    r_.state.menuMode = menuMode;
+    LoadStandardPalette(r_, true);
+    SelectColourSet(r_, r_.directory.sectionTable[static_cast<std::size_t>(section)].scheme);
+    ApplyColourSet(r_);
+    PictureColours colours{};
+    for (std::size_t c = 0; c < colours.size(); ++c) {
+      const graph::Rgb8 rgb = graph::ShownColour(r_.machine.graph, static_cast<int>(c));
+      colours[c] = {rgb.r, rgb.g, rgb.b};
+    }
+    return colours;
+  }
+
+  // The picture of the book file in the page's colours, decoded and added to the files once for
+  // each palette it is shown in.
   const Picture* LoadPicture(int n) {
-    if (const auto it = pictures_.find(n); it != pictures_.end()) return &it->second;
+    const auto key = std::pair{n, pageColours_};
+    if (const auto it = pictures_.find(key); it != pictures_.end()) return &it->second;
     const auto chunk = static_cast<std::size_t>(n);
     if (n < 1 || chunk >= container_.pictureChunks.size()) return nullptr;
     const std::optional<PictureImage> image = DecodePicture(container_.pictureChunks[chunk]);
     if (!image) return nullptr;
-    Picture p{"imagenes/dibujo-" + std::to_string(n) + ".png", image->width, image->height,
-              image->caption ? PlainText(*image->caption) : ""};
-    book_.files.push_back({p.file, "image/png", EncodePicturePng(*image), ""});
-    return &pictures_.emplace(n, std::move(p)).first->second;
+    const int copy = ++copies_[n];
+    Picture p{"imagenes/dibujo-" + std::to_string(n) +
+                  (copy > 1 ? "-" + std::to_string(copy) : std::string()) + ".png",
+              image->width, image->height, image->caption ? PlainText(*image->caption) : ""};
+    book_.files.push_back({p.file, "image/png", EncodePicturePng(*image, pageColours_), ""});
+    return &pictures_.emplace(key, std::move(p)).first->second;
   }
 
   // The entries of a menu: links to their pages, or on a grid the popup group of each entry.
@@ -220,6 +243,7 @@ class Exporter {
   void AddPage(std::int16_t page) {
     menus_ = 0;
     const PageContent content = ReadPageContent(r_, page);
+    pageColours_ = PageColours(page);
     const std::string heading = Heading(page);
     std::string body = Body(content);
     if (page == kHistoryPage)
@@ -300,7 +324,9 @@ class Exporter {
   ExportedBook book_;
   std::vector<std::int16_t> pages_;
   std::set<int> exported_;
-  std::map<int, Picture> pictures_;
+  std::map<std::pair<int, PictureColours>, Picture> pictures_;
+  std::map<int, int> copies_;  // the files made of each picture
+  PictureColours pageColours_{};
   std::map<int, std::string> headings_;
   int menus_ = 0;
 };

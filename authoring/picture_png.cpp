@@ -87,7 +87,7 @@ PictureImage ReadPicturePng(const std::string& file) {
   return image;
 }
 
-Bytes EncodePicturePng(const PictureImage& image) {
+Bytes EncodePicturePng(const PictureImage& image, const std::optional<PictureColours>& colours) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -97,6 +97,9 @@ Bytes EncodePicturePng(const PictureImage& image) {
   const bool twoColours = image.planes == 1;
   std::array<png_color, 16> palette = StandardColours();
   if (twoColours) palette[1] = palette[15];
+  if (colours && !twoColours)
+    for (std::size_t c = 0; c < palette.size(); ++c)
+      palette[c] = {(*colours)[c][0], (*colours)[c][1], (*colours)[c][2]};
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < rows.size(); ++y)
     rows[y] =

@@ -99,6 +99,18 @@ TEST(Export, PicturesArePngFilesWithTheirCaptions) {
   EXPECT_NE(Html().at("pagina-29.html").find("imagenes/dibujo-1.png"), std::string::npos);
 }
 
+// The picture of page 50 shows in the reader's VGA palette with the section's colour set 0:
+// colour 7 is its page colour (45, 45, 45 of 63), colour 8 its text colour (black).
+TEST(Export, PicturesTakeThePaletteOfTheirPage) {
+  const std::string& png = Html().at("imagenes/dibujo-1.png");
+  const std::size_t plte = png.find("PLTE");
+  ASSERT_NE(plte, std::string::npos);
+  const auto colour = [&](std::size_t c) { return png.substr(plte + 4 + 3 * c, 3); };
+  EXPECT_EQ(colour(7), "\xb6\xb6\xb6");
+  EXPECT_EQ(colour(8), std::string(3, '\0'));
+  EXPECT_EQ(colour(15), "\xff\xff\xff");
+}
+
 TEST(Export, TheIndexListIsTheContents) {
   const std::string& index = Html().at("index.html");
   EXPECT_NE(index.find("<h1>Lector 15</h1>"), std::string::npos);
