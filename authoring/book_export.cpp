@@ -242,6 +242,8 @@ class Exporter {
 
   void AddPage(std::int16_t page) {
     menus_ = 0;
+    // The page is the one shown while it is exported: messages take its chapter's key.
+    r_.state.currentPage = page;
     const PageContent content = ReadPageContent(r_, page);
     pageColours_ = PageColours(page);
     const std::string heading = Heading(page);

@@ -258,7 +258,9 @@ std::vector<PageBlock> Assemble(std::vector<LineRecord>& records, bool menu) {
 }  // namespace
 
 PageContent ReadPageContent(Reader& reader, std::int16_t page) {
-  // Messages are read with the key of the page's chapter, as while the page is drawn.
+  // Messages are read with the key of the page's chapter, as while the page is drawn; the page
+  // shown stays the current one.
+  const std::int16_t shown = reader.state.currentPage;
   reader.state.currentPage = page;
   const PageBounds bounds = GoToPage(reader, page);
   const auto loaded = static_cast<std::size_t>(reader.state.loadedChapter);
@@ -273,6 +275,7 @@ PageContent ReadPageContent(Reader& reader, std::int16_t page) {
     c.Act(c.Current());
     ++c.cursor.position;
   }
+  reader.state.currentPage = shown;
   PageContent content;
   content.page = page;
   content.menuMode = c.menuMode;

@@ -43,8 +43,9 @@ struct PageContent {
   std::vector<PageBlock> blocks;
 };
 
-// Reads page `page` of the loaded book (loading its chapter). The screen the reader runs on is
-// the one in reader.screen, reader.colours and reader.state.graphDriver; the enlarged view is off.
+// Reads page `page` of the loaded book, loading its chapter as GoToPage does; the current page
+// is left as it was. The screen is the one in reader.screen, reader.colours and
+// reader.state.graphDriver, with the enlarged view off.
 PageContent ReadPageContent(Reader& reader, std::int16_t page);
 
 // The text of a block: its runs joined.
