@@ -1,4 +1,4 @@
-// cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]
+// cpzinfo BOOK [--json] [--message N] [--page N] [--text N|all] [--chapter C] [--picture N FILE]
 // [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]] [--sheets DIR]: the book read
 // by the reader's own code, on a machine without a host, so that what it shows is what the reader
 // loads; a page, or every page on every screen, rendered by the reader itself, run headless.
@@ -7,10 +7,12 @@
 
 #include "authoring/authoring_error.h"
 #include "authoring/book_info.h"
+#include "authoring/book_reading.h"
 #include "authoring/files.h"
 #include "authoring/page_render.h"
 #include "authoring/page_sheets.h"
 #include "authoring/picture_codec.h"
+#include "authoring/reading_run.h"
 #include "authoring/tool_commands.h"
 #include "book/book_directory.h"
 #include "book/chapter.h"
@@ -18,20 +20,24 @@
 #include "host/options.h"
 #include "host/standard_options.h"
 #include "platform/cp437.h"
-#include "reader/halt.h"
 #include "reader/reader.h"
+#include "tools/page_content.h"
 
 namespace lector {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: cpzinfo BOOK [--json] [--message N] [--page N] [--chapter C] [--picture N FILE]\n"
+    "usage: cpzinfo BOOK [--json] [--message N] [--page N] [--text N|all] [--chapter C]\n"
+    "               [--picture N FILE]\n"
     "               [--render PAGE OUT.png [--focus C,L] [lector's options]] [--sheets DIR]\n"
     "  BOOK               the book directory (15.cpz and its chapter files)\n"
     "  (no option)        a summary: directory tables, sections, messages, pictures\n"
     "  --json             the summary as one JSON object\n"
     "  --message N        message N in UTF-8; with --chapter C, chapter C's messages loaded\n"
     "  --page N           the bytes of page N with the text key added, raw\n"
+    "  --text N|all       page N (-2 to the last page, or 1000) as it is read aloud, in UTF-8:\n"
+    "                     messages inserted, the text a VGA screen shows, no markup; all: every\n"
+    "                     page, each after a line \"== Página N ==\"\n"
     "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
     "  --picture N FILE   picture N: FILE.png gets the image, any other FILE the stored\n"
     "                     record; its size, planes and caption are printed\n"
@@ -76,6 +82,8 @@ struct InfoOptions {
   bool json = false;
   std::optional<int> message;
   std::optional<int> page;
+  std::optional<int> textPage;  // --text: a page, or every page when allText
+  bool allText = false;
   std::optional<int> chapter;
   std::optional<int> picture;
   std::string pictureFile;
@@ -111,6 +119,12 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
       const std::optional<int> n = NumberOption(a, args[++i], lowest, kHighestNumber, error);
       if (!n) return std::nullopt;
       (a == "--message" ? o.message : a == "--page" ? o.page : o.chapter) = n;
+    } else if (a == "--text" && hasValue) {
+      o.allText = args[++i] == "all";
+      if (!o.allText) {
+        o.textPage = NumberOption(a, args[i], kLowestPage, kHighestNumber, error);
+        if (!o.textPage) return std::nullopt;
+      }
     } else if (a == "--picture" && i + 2 < args.size()) {
       o.picture = NumberOption(a, args[++i], 1, kHighestNumber, error);
       o.pictureFile = args[++i];
@@ -137,6 +151,8 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
     }
   }
   if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
+  if ((o.textPage || o.allText) && (o.page || o.chapter || o.message || o.picture || o.json))
+    return std::nullopt;
   if (o.sheetsDir && (o.page || o.chapter || o.message || o.picture || o.json || o.render))
     return std::nullopt;
   if (!o.render) return o;
@@ -192,6 +208,23 @@ void ShowPicture(const InfoOptions& o, std::ostream& out) {
   }
 }
 
+// --text: a page the reader can show, or all of them.
+void ShowText(Reader& r, const InfoOptions& o, std::ostream& out) {
+  if (o.textPage) {
+    const auto page = static_cast<std::int16_t>(*o.textPage);
+    if (!IsBookPage(r, page))
+      throw AuthoringError("the book has no page " + std::to_string(page) + " (pages -2 to " +
+                           std::to_string(r.directory.lastPage) + ", and 1000)");
+    out << PagePlainText(r, page);
+    return;
+  }
+  bool first = true;
+  for (const std::int16_t page : BookPages(r)) {
+    out << (first ? "" : "\n") << "== Página " << page << " ==\n" << PagePlainText(r, page);
+    first = false;
+  }
+}
+
 void RunInfo(const InfoOptions& o, std::ostream& out) {
   if (o.picture) {
     ShowPicture(o, out);
@@ -208,10 +241,11 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
   Machine machine;
   machine.dos.bookDirectory = o.book;
   Reader r(machine);
-  r.state.programDirectory = "C:\\";
-  r.hooks.askKey = [](Reader&, std::string_view) -> std::uint8_t { return 'N'; };
-  LoadBookDirectory(r);
-  LoadMessageArea(r);
+  OpenBookForReading(r);
+  if (o.textPage || o.allText) {
+    ShowText(r, o, out);
+    return;
+  }
   if (o.page) {
     const auto page = static_cast<std::int16_t>(*o.page);
     r.state.currentPage = page;
@@ -243,20 +277,7 @@ int RunCpzinfo(std::span<const std::string> args, std::ostream& out, std::ostrea
     err << kUsage;
     return 2;
   }
-  try {
-    RunInfo(*options, out);
-  } catch (const RunTimeError& e) {
-    err << "cpzinfo: the reader stops with run-time error " << e.code << ": " << e.reason << '\n';
-    return 1;
-  } catch (const HaltRequest& h) {
-    err << "cpzinfo: a file of the book cannot be opened (the reader exits with code " << h.exitCode
-        << ")\n";
-    return 1;
-  } catch (const std::exception& e) {
-    err << "cpzinfo: " << e.what() << '\n';
-    return 1;
-  }
-  return 0;
+  return RunReportingFailures("cpzinfo", err, [&] { RunInfo(*options, out); });
 }
 
 }  // namespace lector

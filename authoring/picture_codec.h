@@ -3,6 +3,7 @@
 // LZSS stream the reader expands; and the way back from a record to the image.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -32,5 +33,10 @@ std::optional<PictureImage> DecodePicture(std::span<const std::uint8_t> record);
 PictureImage ReadPicturePng(const std::string& file);
 // Written with the 16 standard colours (four planes) or black and white (1 bit).
 void WritePicturePng(const std::string& file, const PictureImage& image);
+// The 16 colours a screen shows, as 8-bit red, green and blue.
+using PictureColours = std::array<std::array<std::uint8_t, 3>, 16>;
+// The same PNG file's bytes; a four-plane picture in the given colours when there are any.
+Bytes EncodePicturePng(const PictureImage& image,
+                       const std::optional<PictureColours>& colours = std::nullopt);
 
 }  // namespace lector

@@ -87,27 +87,35 @@ PictureImage ReadPicturePng(const std::string& file) {
   return image;
 }
 
-void WritePicturePng(const std::string& file, const PictureImage& image) {
-  FilePtr out(std::fopen(file.c_str(), "wb"), &std::fclose);
-  if (!out) throw AuthoringError(file + ": cannot be written");
+Bytes EncodePicturePng(const PictureImage& image, const std::optional<PictureColours>& colours) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    throw AuthoringError(file + ": libpng could not start");
+    throw AuthoringError("libpng could not start");
   }
   const bool twoColours = image.planes == 1;
   std::array<png_color, 16> palette = StandardColours();
   if (twoColours) palette[1] = palette[15];
+  if (colours && !twoColours)
+    for (std::size_t c = 0; c < palette.size(); ++c)
+      palette[c] = {(*colours)[c][0], (*colours)[c][1], (*colours)[c][2]};
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
   for (std::size_t y = 0; y < rows.size(); ++y)
     rows[y] =
         const_cast<png_bytep>(image.colours.data()) + y * static_cast<std::size_t>(image.width);
+  Bytes bytes;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw AuthoringError(file + ": cannot be written");
+    throw AuthoringError("the picture cannot be written as a PNG");
   }
-  png_init_io(png, out.get());
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, png_size_t size) {
+        auto* out = static_cast<Bytes*>(png_get_io_ptr(p));
+        out->insert(out->end(), data, data + size);
+      },
+      nullptr);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
                static_cast<png_uint_32>(image.height), twoColours ? 1 : 4, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -117,6 +125,14 @@ void WritePicturePng(const std::string& file, const PictureImage& image) {
   png_write_image(png, rows.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+void WritePicturePng(const std::string& file, const PictureImage& image) {
+  const Bytes bytes = EncodePicturePng(image);
+  FilePtr out(std::fopen(file.c_str(), "wb"), &std::fclose);
+  if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size())
+    throw AuthoringError(file + ": cannot be written");
 }
 
 }  // namespace lector

@@ -1,13 +1,12 @@
-// PopupMenu and PopupList: the popup lists of a grid menu. The lists are chapter messages of the
-// loaded chapter, after the end of its text: each list is a group of lines beginning with a
-// line whose first byte is 208 (the list's title), and a line beginning with 209 ends the last
-// group. Grid entry i opens group i.
+// PopupMenu and PopupList: the popup lists of a grid menu, one group of the loaded chapter's
+// messages for each grid entry (book/popup_groups.h).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "book/markup_codes.h"
 #include "book/messages.h"
+#include "book/popup_groups.h"
 #include "platform/console/console.h"
 #include "reader/keyboard.h"
 #include "reader/pointer.h"
@@ -23,33 +22,6 @@ namespace {
 constexpr int kPopupFill = 3;
 // Beyond this many lines a 200-line screen takes the small stroked font at a reduced size.
 constexpr int kLongList = 23;
-
-// The chapter-message line numbers where the groups start, and the line closing the last group
-// (the one before the end line); empty when the chapter has no chapter messages or no end byte 209
-// among them.
-std::vector<int> GroupStarts(const Reader& reader) {
-  const ChapterBuffer& chapter = reader.chapter;
-  const int loaded = reader.state.loadedChapter;
-  if (loaded < 0 || loaded > kMaxChapters || chapter.chapterMessageStart == 0) return {};
-  const std::uint8_t key = reader.directory.chapterKeyTable[static_cast<std::size_t>(loaded)];
-  const std::size_t end = std::min(chapter.size, chapter.bytes.size());
-  // The scan starts at the end-of-text byte: the line it begins is line 0, and each CR ends a
-  // line, so c is the number of the line being read.
-  std::vector<int> starts;
-  int c = 0;
-  for (std::size_t j = chapter.chapterMessageStart - 1u; j < end; ++j) {
-    const std::uint8_t b = DecodedByte(chapter, j, key);
-    if (b == markup::kCarriageReturn) ++c;
-    if (b == markup::kListStart) starts.push_back(c);
-    // The line just before the end line closes the list: the last group ends above it.
-    if (b == markup::kListEnd) {
-      starts.push_back(c - 1);
-      return starts;
-    }
-    if (b == markup::kTextEnd) break;
-  }
-  return {};
-}
 
 // The text of popup line c: its group marker dropped, and in the stroked style the tee (which
 // that font lacks) written as the letter T.
@@ -87,7 +59,7 @@ struct SavedText {
 }  // namespace
 
 void PopupMenu(Reader& reader, int i) {
-  const std::vector<int> starts = GroupStarts(reader);
+  const std::vector<int> starts = PopupGroupStarts(reader);
   // Group i runs from its start to the line before the next group (or the end line).
   if (i < 1 || static_cast<std::size_t>(i) >= starts.size()) return;
   const int first = starts[static_cast<std::size_t>(i) - 1];

@@ -20,8 +20,10 @@ struct Tool {
   Command run;
 };
 
-const std::vector<Tool> kTools = {
-    {"cpzbuild", RunCpzbuild}, {"cpzdump", RunCpzdump}, {"cpzinfo", RunCpzinfo}};
+const std::vector<Tool> kTools = {{"cpzbuild", RunCpzbuild},
+                                  {"cpzdump", RunCpzdump},
+                                  {"cpzinfo", RunCpzinfo},
+                                  {"cpzexport", RunCpzexport}};
 
 struct Outcome {
   int code;

@@ -18,5 +18,5 @@ for page in "$1"/*.1; do
     echo "man -l: $page:"; echo "$warnings"; status=1
   fi
 done
-[ "$count" -eq 5 ] || { echo "expected the 5 man pages in $1, found $count"; status=1; }
+[ "$count" -eq 6 ] || { echo "expected the 6 man pages in $1, found $count"; status=1; }
 exit $status

@@ -20,14 +20,16 @@ mv "$tmp/first" "$tmp/moved"
 prefix=$tmp/moved
 demo=$prefix/share/lector/demo
 
-for file in bin/lector bin/cpzbuild bin/cpzdump bin/cpzinfo bin/modplay share/lector/demo/15.cpz \
+for file in bin/lector bin/cpzbuild bin/cpzdump bin/cpzinfo bin/cpzexport bin/modplay \
+  share/lector/demo/15.cpz \
   share/lector/demo/MUS share/applications/lector.desktop share/doc/lector/README.md \
   share/doc/lector/authoring.md share/icons/hicolor/48x48/apps/lector.png \
-  share/icons/hicolor/256x256/apps/lector.png share/man/man1/lector.1 share/man/man1/modplay.1; do
+  share/icons/hicolor/256x256/apps/lector.png share/man/man1/lector.1 share/man/man1/modplay.1 \
+  share/man/man1/cpzexport.1; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 
-for program in lector cpzbuild cpzdump cpzinfo modplay; do
+for program in lector cpzbuild cpzdump cpzinfo cpzexport modplay; do
   "$prefix/bin/$program" --help >"$tmp/help" 2>&1 || fail "$program --help failed"
   grep -q "^usage: $program" "$tmp/help" || fail "$program --help: $(cat "$tmp/help")"
   answer=$("$prefix/bin/$program" --version 2>&1) || fail "$program --version failed"
