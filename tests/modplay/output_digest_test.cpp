@@ -6,6 +6,7 @@
 // --gtest_filter='*ModplayDigestTest.*': each row that differs is printed in the table's own form,
 // ready to replace the row below.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -115,7 +116,9 @@ TEST_P(ModplayDigestTest, EveryDeviceKindAndTheTraceGiveTheRecordedBytes) {
   const int r = GetParam();
   const Render& render = kRenders[r];
   ASSERT_TRUE(fs::exists(render.file)) << "scripts/setup installs the game data";
-  const fs::path wav = fs::temp_directory_path() / "lector_digest.wav";
+  // One file per module and process: the modules' tests run side by side.
+  const fs::path wav = fs::temp_directory_path() / ("lector_digest_" + std::to_string(r) + "_" +
+                                                    std::to_string(::getpid()) + ".wav");
   for (const Device& d : kDevices) {
     SCOPED_TRACE(std::string(render.file) + " on " + d.letter);
     fs::remove(wav);
@@ -124,11 +127,15 @@ TEST_P(ModplayDigestTest, EveryDeviceKindAndTheTraceGiveTheRecordedBytes) {
                                    d.hardware + " --wav " + Quoted(wav));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::uint64_t wavDigest = Fnv1a64(Slurp(wav)), traceDigest = Fnv1a64(run.out);
-    const std::string row = "{" + std::to_string(r) + ", '" + d.letter + "', " + Hex(wavDigest) +
-                            ", " + Hex(traceDigest) + "},";
+    std::string row = "{";
+    row += std::to_string(r);
+    row += ", '";
+    row += d.letter;
+    row += "', " + Hex(wavDigest) + ", " + Hex(traceDigest) + "},";
     const Expected* e = Find(r, d.letter);
     EXPECT_TRUE(e && e->wav == wavDigest && e->trace == traceDigest) << "now " << row;
   }
+  fs::remove(wav);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePerPackage, ModplayDigestTest,

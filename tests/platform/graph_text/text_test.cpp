@@ -283,7 +283,6 @@ TEST_F(TextTest, StrokedTextIsTheSameWhereverAndWheneverItIsDrawn) {
       "Hola, \xA5"
       "and\xA3 Xy";
   Timing timing;
-  g.timing = &timing;
   auto draw = [&](Graph& on, const Setting& s, int x, int y) {
     std::fill(on.pixels.begin(), on.pixels.end(), 0);
     on.userSize = s.user;
