@@ -86,18 +86,17 @@ int Clamp(int v) {
   return std::clamp(v, 0, 255);
 }
 
-// The mix of the levels of the devices written for the sample being gathered (and the speaker's
-// while it sounds).
-Frame Mix(const SoundHardware& hw) {
-  const OutputMix& mix = hw.clock.mix;
-  int left = 0, right = 0;
-  const auto both = [&](std::uint8_t level) {
-    left += level - 128;
-    right += level - 128;
+// The terms of the devices written for the sample being gathered, and whether the speaker
+// sounds.
+void MakeTerms(SoundHardware& hw) {
+  OutputMix& mix = hw.clock.mix;
+  mix.speaker = SpeakerMaySound(hw);
+  mix.termCount = 0;
+  const auto add = [&mix](const std::uint8_t& level, int left, int right) {
+    mix.terms[mix.termCount++] = {&level, left, right};
   };
-  if (std::uint8_t level = 0; SpeakerMaySound(hw) && SpeakerLevel(hw, level)) both(level);
   if (const SoundBlaster* sb = hw.soundBlaster.get(); sb && Fed(mix, sb->fed) && sb->speakerOn)
-    both(sb->level);
+    add(sb->level, 1, 1);
   const std::size_t ports = hw.printerPorts.size();
   const auto dacFed = [&](std::size_t i) {
     return i < ports && Fed(mix, hw.printerPorts[i]->fed) &&
@@ -109,34 +108,49 @@ Frame Mix(const SoundHardware& hw) {
     if (!Fed(mix, p.fed)) continue;
     switch (p.config.attachment) {
       case PrinterAttachment::dac:
-        if (pair && i == 0) {
-          left += p.data - 128;
-        } else if (pair && i == 1) {
-          right += p.data - 128;
-        } else {
-          both(p.data);
-        }
+        add(p.data, !pair || i != 1, !pair || i != 0);
         break;
       case PrinterAttachment::stereoOn1:
-        left += p.left - 128;
-        right += p.right - 128;
+        add(p.left, 1, 0);
+        add(p.right, 0, 1);
         break;
       case PrinterAttachment::soundSource:
-        both(p.sourceLevel);
+        add(p.sourceLevel, 1, 1);
         break;
     }
+  }
+}
+
+// The sum of the terms' levels now.
+Frame Sum(const SoundHardware& hw) {
+  const OutputMix& mix = hw.clock.mix;
+  int left = 0, right = 0;
+  if (std::uint8_t level = 0; mix.speaker && SpeakerLevel(hw, level)) {
+    left += level - 128;
+    right += level - 128;
+  }
+  for (int i = 0; i < mix.termCount; ++i) {
+    const MixTerm& t = mix.terms[i];
+    const int level = *t.level - 128;
+    left += level * t.left;
+    right += level * t.right;
   }
   return {static_cast<std::uint8_t>(Clamp(128 + left)),
           static_cast<std::uint8_t>(Clamp(128 + right))};
 }
 
-// The output sample of the devices' levels now, mixed again only when the kept mix no longer
-// holds (the speaker's square wave changes with time); starts gathering the next sample.
+// The output sample of the devices' levels now, from the kept terms and mix where they still
+// hold (the speaker's square wave changes with time); starts gathering the next sample.
 Frame MixLevels(SoundHardware& hw) {
   OutputMix& mix = hw.clock.mix;
-  const bool squareWave = hw.timer.channels[2].mode == 3 && SpeakerMaySound(hw);
-  if (mix.stale || mix.fed != mix.fedBefore || squareWave) mix.frame = Mix(hw);
+  if (mix.stale || mix.fed != mix.fedBefore) {
+    MakeTerms(hw);
+    mix.changed = true;
+  }
+  const bool squareWave = mix.speaker && hw.timer.channels[2].mode == 3;
+  if (mix.changed || squareWave) mix.frame = Sum(hw);
   mix.stale = false;
+  mix.changed = false;
   mix.fedBefore = mix.fed;
   mix.fed = 0;
   ++mix.sample;

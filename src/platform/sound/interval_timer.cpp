@@ -60,7 +60,8 @@ void Load(SoundHardware& hw, std::size_t index, std::uint8_t value) {
   }
   const std::uint32_t divisor = count == 0 ? kBiosDivisor : count;
   // The speaker's level follows channel 2's count and channel 0's period.
-  if (c.divisor != divisor || !c.loaded) hw.clock.mix.stale = true;
+  if (!c.loaded) hw.clock.mix.stale = true;
+  if (c.divisor != divisor) hw.clock.mix.changed = true;
   c.divisor = divisor;
   c.loaded = true;
   c.loadedAtNs = hw.clock.nowNs;

@@ -3,11 +3,12 @@
 // mix already made.
 //
 // Model: each device that feeds the mix records, when it is written, the number of the sample
-// being gathered. The kept mix still holds when no level changed since it was made and the
+// being gathered. Which devices sound and to which side (the mix's terms) still holds when the
 // devices written for this sample are the ones written for the previous sample: none was written
 // that was not written then (a device notes that when it is written), and as many were written
-// (a count). Anything else that changes what sounds (the speaker's gate and timer, a Sound
-// Blaster's speaker, the devices themselves) marks the mix stale.
+// (a count); anything else that changes what sounds (the speaker's gate and timer mode, a Sound
+// Blaster's speaker, the devices themselves) marks the terms stale. With the terms holding, the
+// kept mix still holds when no level changed since it was made; a new level sums the terms again.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +21,24 @@ struct Frame {
   bool operator==(const Frame&) const = default;
 };
 
+// A device's level in the mix: its distance from 128 goes to the sides whose weight is 1.
+struct MixTerm {
+  const std::uint8_t* level = nullptr;
+  int left = 0, right = 0;
+};
+
 struct OutputMix {
   Frame frame{128, 128};     // the mix as last made
-  bool stale = true;         // something that sounds changed since
+  bool stale = true;         // the terms no longer hold
+  bool changed = false;      // a level changed since the mix was made
   std::uint64_t sample = 2;  // the number of the sample being gathered
   int fed = 0;               // devices written for this sample
   int fedBefore = 0;         // devices written for the previous one
+  // The terms: the speaker's (while it may sound), then up to one for each side of each device.
+  bool speaker = false;
+  static constexpr int kMaxTerms = 8;
+  MixTerm terms[kMaxTerms];
+  int termCount = 0;
 };
 
 // A device's record of the last sample it was written for.
@@ -40,7 +53,7 @@ inline void Feed(OutputMix& mix, FedMark& mark, bool changed) {
     mark.sample = mix.sample;
     ++mix.fed;
   }
-  if (changed) mix.stale = true;
+  if (changed) mix.changed = true;
 }
 
 // Whether the device was written for the sample being gathered.
