@@ -72,9 +72,10 @@ void WavRecorder::Add(std::span<const sound::Frame> frames, int rateHz, bool tim
     run.size += n;
     rest = rest.subspan(n);
   }
-  if (!stereo_)
-    stereo_ = std::any_of(frames.begin(), frames.end(),
-                          [](const sound::Frame& f) { return f.left != f.right; });
+  // A whole block is looked at without stopping early, which the compiler does in vectors.
+  bool differ = false;
+  for (const sound::Frame& f : frames) differ |= f.left != f.right;
+  stereo_ = stereo_ || differ;
 }
 
 int WavRecorder::Rate() const {

@@ -53,7 +53,7 @@ struct InInterrupt {
 };
 
 // One timer interrupt: the controller lets it through to vector 8 or holds it.
-void TimerInterrupt(Machine& m) {
+inline void TimerInterrupt(Machine& m) {
   SoundHardware& hw = m.sound;
   hw.biosTimer.clocksSinceTick += hw.timer.channels[0].divisor;
   if ((hw.pic.mask & kTimerLine) || hw.pic.timerInService || !hw.timerVector) return;
@@ -72,7 +72,7 @@ void HandOver(AudioClock& c) {
   c.blockSize = 0;
 }
 
-void Emit(AudioClock& c, const Frame& f, int rateHz, bool timerRate) {
+inline void Emit(AudioClock& c, const Frame& f, int rateHz, bool timerRate) {
   if (rateHz != c.blockRateHz || timerRate != c.blockTimerRate ||
       c.blockSize == AudioClock::kBlockFrames) {
     HandOver(c);
@@ -88,7 +88,7 @@ int Clamp(int v) {
 
 // The terms of the devices written for the sample being gathered, and whether the speaker
 // sounds.
-void MakeTerms(SoundHardware& hw) {
+[[gnu::noinline]] void MakeTerms(SoundHardware& hw) {
   OutputMix& mix = hw.clock.mix;
   mix.speaker = SpeakerMaySound(hw);
   mix.termCount = 0;
@@ -122,7 +122,7 @@ void MakeTerms(SoundHardware& hw) {
 }
 
 // The sum of the terms' levels now.
-Frame Sum(const SoundHardware& hw) {
+[[gnu::noinline]] Frame Sum(const SoundHardware& hw) {
   const OutputMix& mix = hw.clock.mix;
   int left = 0, right = 0;
   if (std::uint8_t level = 0; mix.speaker && SpeakerLevel(hw, level)) {
@@ -141,9 +141,9 @@ Frame Sum(const SoundHardware& hw) {
 
 // The output sample of the devices' levels now, from the kept terms and mix where they still
 // hold (the speaker's square wave changes with time); starts gathering the next sample.
-Frame MixLevels(SoundHardware& hw) {
+inline Frame MixLevels(SoundHardware& hw) {
   OutputMix& mix = hw.clock.mix;
-  if (mix.stale || mix.fed != mix.fedBefore) {
+  if (mix.stale || mix.fed != mix.fedBefore) [[unlikely]] {
     MakeTerms(hw);
     mix.changed = true;
   }
