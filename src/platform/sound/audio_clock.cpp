@@ -23,13 +23,12 @@ void Start(Stepper& s, std::int64_t fromNs, std::int64_t period, std::int64_t ra
   s.nextNs = fromNs + s.stepNs;
 }
 
+// Without a branch: whether the remainder carries follows no pattern a predictor learns.
 void Step(Stepper& s) {
-  s.nextNs += s.stepNs;
   s.acc += s.stepRem;
-  if (s.acc >= s.den) {
-    s.acc -= s.den;
-    ++s.nextNs;
-  }
+  const std::int64_t carry = s.acc >= s.den;
+  s.acc -= carry * s.den;
+  s.nextNs += s.stepNs + carry;
 }
 
 constexpr std::uint8_t kTimerLine = 0x01;

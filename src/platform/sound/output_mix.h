@@ -53,7 +53,7 @@ inline void Feed(OutputMix& mix, FedMark& mark, bool changed) {
     mark.sample = mix.sample;
     ++mix.fed;
   }
-  if (changed) mix.changed = true;
+  mix.changed = mix.changed || changed;  // a store, not a branch on the level
 }
 
 // Whether the device was written for the sample being gathered.
