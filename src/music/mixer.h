@@ -33,15 +33,16 @@ inline int ScaledSample(ModulePlayer& p, Voice& v) {
     v.end = v.loopEnd;
   }
   const std::int8_t* data = p.module.sampleBlocks[block].data();
-  const unsigned step = v.step;
-  const unsigned fraction = v.fraction + (step & 0xFFu);
-  position = static_cast<std::uint16_t>(position + (step >> 8) + (fraction >> 8));
+  // Position and fraction as one 16.8 fixed-point number, which the 8.8 step moves on.
+  const std::uint32_t at = (std::uint32_t{position} << 8 | v.fraction) + v.step;
+  position = static_cast<std::uint16_t>(at >> 8);
+  const auto fraction = static_cast<std::uint8_t>(at);
   const int multiplier = v.multiplier;
   v.position = position;
-  v.fraction = static_cast<std::uint8_t>(fraction);
+  v.fraction = fraction;
   int sample = 0;
   if constexpr (kBig) {
-    sample = data[std::size_t{position} * 2 + ((fraction & 0xFFu) >> 7)];
+    sample = data[std::size_t{position} * 2 + (fraction >> 7)];
   } else {
     sample = data[position];
   }

@@ -22,75 +22,102 @@ std::uint8_t Unsigned(std::int8_t s) {
   return static_cast<std::uint8_t>(s + 128);
 }
 
-void WaitForDsp(Machine& m, std::uint16_t port) {
-  for (int i = 0; i < kDspPolls && (sound::PortIn(m, port) & 0x80) != 0; ++i) {
+// The ports as the handler reaches them: each through its line straight on the bus when the
+// handler runs on the interrupt side, as it does when the timer calls it; through the programs'
+// IN and OUT otherwise.
+struct Ports {
+  Machine& m;
+  const sound::PortBus* bus = nullptr;  // null: not on the interrupt side
+
+  static Ports Of(Machine& m) {
+    return {m, sound::interruptSide.machine == &m ? sound::interruptSide.bus : nullptr};
+  }
+  void Out(sound::PortLine& line, std::uint8_t value) const {
+    if (bus) {
+      sound::BusOut(*bus, line, value);
+    } else {
+      sound::PortOut(m, line.port, value);
+    }
+  }
+  std::uint8_t In(sound::PortLine& line) const {
+    return bus ? sound::BusIn(*bus, line) : sound::PortIn(m, line.port);
+  }
+};
+
+sound::PortLine Line(int port) {
+  sound::PortLine line;
+  line.port = static_cast<std::uint16_t>(port);
+  return line;
+}
+
+void WaitForDsp(const Ports& io, sound::PortLine& line) {
+  for (int i = 0; i < kDspPolls && (io.In(line) & 0x80) != 0; ++i) {
   }
 }
 
-// The output pieces, each with the device's ports fixed in when the handler is built.
+// The output pieces, each with the lines of the device's ports made when the handler is built.
 template <bool kBig>
 struct Pieces {
   struct Speaker {
-    void operator()(Machine& m, ModulePlayer& p) const {
-      sound::PortOut(m, kSpeakerTimer, kSpeakerTable[static_cast<std::uint8_t>(MixMono<kBig>(p))]);
+    sound::PortLine timer2 = Line(kSpeakerTimer);
+    void operator()(const Ports& io, ModulePlayer& p) {
+      io.Out(timer2, kSpeakerTable[static_cast<std::uint8_t>(MixMono<kBig>(p))]);
     }
   };
   struct Dac {
-    std::uint16_t port;
-    void operator()(Machine& m, ModulePlayer& p) const {
-      sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
-    }
+    sound::PortLine data;
+    void operator()(const Ports& io, ModulePlayer& p) { io.Out(data, Unsigned(MixMono<kBig>(p))); }
   };
   struct MonoPair {
-    std::uint16_t port, second;
-    void operator()(Machine& m, ModulePlayer& p) const {
+    sound::PortLine data, second;
+    void operator()(const Ports& io, ModulePlayer& p) {
       const std::uint8_t s = Unsigned(MixMono<kBig>(p));
-      sound::PortOut(m, port, s);
-      sound::PortOut(m, second, s);
+      io.Out(data, s);
+      io.Out(second, s);
     }
   };
   struct SoundSource {
-    std::uint16_t port;
-    void operator()(Machine& m, ModulePlayer& p) const {
-      sound::PortOut(m, port, Unsigned(MixMono<kBig>(p)));
-      sound::PortOut(m, port + 2, 0x0C);
-      sound::PortOut(m, port + 2, 0x04);
+    sound::PortLine data, control;
+    void operator()(const Ports& io, ModulePlayer& p) {
+      io.Out(data, Unsigned(MixMono<kBig>(p)));
+      io.Out(control, 0x0C);
+      io.Out(control, 0x04);
     }
   };
   struct StereoPair {
-    std::uint16_t port, second;
-    void operator()(Machine& m, ModulePlayer& p) const {
+    sound::PortLine data, second;
+    void operator()(const Ports& io, ModulePlayer& p) {
       const StereoSample s = MixStereo<kBig>(p);
-      sound::PortOut(m, port, Unsigned(s.left));
-      sound::PortOut(m, second, Unsigned(s.right));
+      io.Out(data, Unsigned(s.left));
+      io.Out(second, Unsigned(s.right));
     }
   };
   struct StereoOn1 {
-    std::uint16_t port;
-    void operator()(Machine& m, ModulePlayer& p) const {
+    sound::PortLine data, control;
+    void operator()(const Ports& io, ModulePlayer& p) {
       const StereoSample s = MixStereo<kBig>(p);
-      sound::PortOut(m, port, Unsigned(s.left));
-      sound::PortOut(m, port + 2, 1);
-      sound::PortOut(m, port + 2, 0);
-      sound::PortOut(m, port, Unsigned(s.right));
-      sound::PortOut(m, port + 2, 2);
-      sound::PortOut(m, port + 2, 0);
+      io.Out(data, Unsigned(s.left));
+      io.Out(control, 1);
+      io.Out(control, 0);
+      io.Out(data, Unsigned(s.right));
+      io.Out(control, 2);
+      io.Out(control, 0);
     }
   };
   // The direct-DAC command goes before the mixing, the sample after it.
   struct SoundBlaster {
-    std::uint16_t base;
-    void operator()(Machine& m, ModulePlayer& p) const {
-      WaitForDsp(m, base + 0xC);
-      sound::PortOut(m, base + 0xC, 0x10);
+    sound::PortLine write;
+    void operator()(const Ports& io, ModulePlayer& p) {
+      WaitForDsp(io, write);
+      io.Out(write, 0x10);
       const std::uint8_t s = Unsigned(MixMono<kBig>(p));
-      WaitForDsp(m, base + 0xC);
-      sound::PortOut(m, base + 0xC, s);
+      WaitForDsp(io, write);
+      io.Out(write, s);
     }
   };
   // Reserved kinds and no sound: the voices move on, nothing is written.
   struct Silent {
-    void operator()(Machine&, ModulePlayer& p) const { MixMono<kBig>(p); }
+    void operator()(const Ports&, ModulePlayer& p) { MixMono<kBig>(p); }
   };
 };
 
@@ -101,15 +128,16 @@ sound::InterruptRoutine Assemble(ModulePlayer& p, Output output, sound::Interrup
   const std::uint32_t biosReload = std::max<std::uint32_t>(p.song.samplesPerBiosTick, 1);
   std::uint32_t biosCountdown = biosReload;
   std::uint32_t musicCountdown = std::max<std::uint16_t>(p.song.samplesPerMusicTick, 1);
-  return [&p, output, saved = std::move(saved), biosReload, biosCountdown,
-          musicCountdown](Machine& m) mutable {
-    output(m, p);
+  return [&p, output, saved = std::move(saved), biosReload, biosCountdown, musicCountdown,
+          endOfInterrupt = Line(kPicCommand)](Machine& m) mutable {
+    const Ports io = Ports::Of(m);
+    output(io, p);
     if (--biosCountdown == 0) {
       biosCountdown = biosReload;
       saved(m);
       return;
     }
-    sound::PortOut(m, kPicCommand, kEndOfInterrupt);
+    io.Out(endOfInterrupt, kEndOfInterrupt);
     if (--musicCountdown == 0) {
       musicCountdown = std::max<std::uint16_t>(p.song.samplesPerMusicTick, 1);
       MusicTick(p);
@@ -122,12 +150,13 @@ template <bool kBig>
 sound::InterruptRoutine AssembleFor(ModulePlayer& p, const SoundDeviceEntry& entry,
                                     sound::InterruptRoutine saved) {
   using P = Pieces<kBig>;
-  const std::uint16_t port = entry.port, second = entry.secondPort;
+  const sound::PortLine port = Line(entry.port), second = Line(entry.secondPort),
+                        control = Line(entry.port + 2), dspWrite = Line(entry.port + 0xC);
   switch (entry.kind) {
     case kKindSpeaker:
       return Assemble(p, typename P::Speaker{}, std::move(saved));
     case kKindSoundBlaster:
-      return Assemble(p, typename P::SoundBlaster{port}, std::move(saved));
+      return Assemble(p, typename P::SoundBlaster{dspWrite}, std::move(saved));
     case kKindDac:
       return Assemble(p, typename P::Dac{port}, std::move(saved));
     case kKindStereoPair:
@@ -135,9 +164,9 @@ sound::InterruptRoutine AssembleFor(ModulePlayer& p, const SoundDeviceEntry& ent
     case kKindMonoPair:
       return Assemble(p, typename P::MonoPair{port, second}, std::move(saved));
     case kKindStereoOn1:
-      return Assemble(p, typename P::StereoOn1{port}, std::move(saved));
+      return Assemble(p, typename P::StereoOn1{port, control}, std::move(saved));
     case kKindSoundSource:
-      return Assemble(p, typename P::SoundSource{port}, std::move(saved));
+      return Assemble(p, typename P::SoundSource{port, control}, std::move(saved));
     default:
       return Assemble(p, typename P::Silent{}, std::move(saved));
   }

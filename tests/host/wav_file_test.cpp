@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "host/headless/wav_file.h"
 #include "platform/console/console.h"
@@ -96,6 +97,38 @@ TEST(WavFileTest, TimerRoutineSamplesComeAtTheTimerRateWithTheirLevels) {
     EXPECT_EQ(static_cast<unsigned char>(w.data[i]),
               static_cast<unsigned char>(static_cast<unsigned char>(w.data[i - 1]) + 1))
         << i;
+}
+
+// Runs longer than the recorder's pieces keep their frames in order: a fixed-rate run of 70000
+// frames at half the file's rate (each frame about twice), then a timer run of 70000 frames as
+// they are.
+TEST(WavFileTest, LongRunsKeepTheirFramesInOrderAcrossTheRecordersPieces) {
+  constexpr std::size_t kFrames = 70000;
+  const auto frames = [](int factor) {
+    std::vector<sound::Frame> f(kFrames);
+    for (std::size_t i = 0; i < kFrames; ++i) {
+      const auto v = static_cast<std::uint8_t>(i * static_cast<std::size_t>(factor) ^ i >> 10);
+      f[i] = {v, v};
+    }
+    return f;
+  };
+  const std::vector<sound::Frame> fixed = frames(7), timer = frames(13);
+  WavRecorder wav;
+  for (std::size_t at = 0; at < kFrames; at += 4096)  // in blocks, as the clock hands them over
+    wav.Add(std::span(fixed).subspan(at, std::min<std::size_t>(4096, kFrames - at)), 22050, false);
+  wav.Add(timer, 44100, true);
+  const std::string file = testing::TempDir() + "long_runs.wav";
+  ASSERT_TRUE(wav.Write(file));
+  const Wav w = Read(file);
+  EXPECT_EQ(w.rate, 44100);
+  ASSERT_EQ(w.data.size(), 3 * kFrames);
+  // Where a file frame falls on the start of a fixed-rate frame, rounding may take the one before.
+  for (std::size_t i = 1; i < 2 * kFrames; ++i) {
+    const auto v = static_cast<std::uint8_t>(w.data[i]);
+    ASSERT_TRUE(v == fixed[i / 2].left || v == fixed[(i - 1) / 2].left) << i;
+  }
+  for (std::size_t i = 0; i < kFrames; ++i)
+    ASSERT_EQ(static_cast<std::uint8_t>(w.data[2 * kFrames + i]), timer[i].left) << i;
 }
 
 // /dev/full refuses writes as a full disk does. The recording is shorter than one buffer, so the

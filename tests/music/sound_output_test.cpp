@@ -121,5 +121,51 @@ TEST(SoundOutputTest, PlayingRunsTheHandlerAtTheRateAndStoppingPutsEverythingBac
   EXPECT_EQ(dosTime.minute, (rtc.minute >> 4) * 10 + (rtc.minute & 15));
 }
 
+// Counts the writes that reach it.
+struct WriteCounter {
+  int writes = 0;
+};
+std::uint8_t NoRead(WriteCounter&, std::uint16_t) {
+  return 0xFF;
+}
+void CountWrite(WriteCounter& c, std::uint16_t, std::uint8_t) {
+  ++c.writes;
+}
+
+// The handler keeps the route of each port it writes, and follows the bus when a device is
+// mapped over its port while it plays, and when that device goes again.
+TEST(SoundOutputTest, TheHandlersWritesFollowTheBusWhenItsMapChanges) {
+  Machine m;
+  m.dos.hostPaths = true;
+  ModulePlayer p;
+  DetectSoundHardware(m, p);
+  TestModule t;
+  t.Cell(0, 0, 0, 1, 428, 0, 0);
+  ASSERT_EQ(PlayModule(m, p, 1, 13000, false, kEndRepeat, t.Write("remap.mod").string()), kPlaying);
+  sound::SetFrameSink(m, [](std::span<const sound::Frame>, int, bool) {});
+  const sound::PrinterPort& dac = *m.sound.printerPorts[0];
+  const auto runFor = [&m](std::int64_t ns) {
+    Charge(m.timing, ns);
+    sound::RunDueInterrupts(m);
+  };
+  runFor(10'000'000);
+  const std::uint64_t fedBefore = dac.fed.sample;
+  EXPECT_NE(fedBefore, 0u);
+
+  WriteCounter counter;
+  {
+    const sound::PortHandle over = sound::MapPorts(
+        m.sound.bus, 0x378, 1, sound::DevicePorts<WriteCounter, NoRead, CountWrite>(counter));
+    runFor(10'000'000);  // 130 interrupts, all but the BIOS's write a sample
+    EXPECT_NEAR(counter.writes, 130, 2);
+    EXPECT_EQ(dac.fed.sample, fedBefore);
+  }
+  const int counted = counter.writes;
+  runFor(10'000'000);
+  EXPECT_EQ(counter.writes, counted);
+  EXPECT_GT(dac.fed.sample, fedBefore);
+  StopMusic(m, p);
+}
+
 }  // namespace
 }  // namespace lector::music

@@ -59,11 +59,23 @@ class DataWriter {
 void WavRecorder::Add(std::span<const sound::Frame> frames, int rateHz, bool timerRate) {
   if (frames.empty()) return;
   if (runs_.empty() || runs_.back().rate != rateHz || runs_.back().timerRate != timerRate)
-    runs_.push_back({rateHz, timerRate, {}});
-  runs_.back().frames.insert(runs_.back().frames.end(), frames.begin(), frames.end());
-  if (!stereo_)
-    stereo_ = std::any_of(frames.begin(), frames.end(),
-                          [](const sound::Frame& f) { return f.left != f.right; });
+    runs_.push_back({rateHz, timerRate, {}, 0});
+  Run& run = runs_.back();
+  for (std::span<const sound::Frame> rest = frames; !rest.empty();) {
+    if (run.pieces.empty() || run.pieces.back().size() == Run::kPieceFrames) {
+      run.pieces.emplace_back();
+      run.pieces.back().reserve(Run::kPieceFrames);
+    }
+    std::vector<sound::Frame>& piece = run.pieces.back();
+    const std::size_t n = std::min(rest.size(), Run::kPieceFrames - piece.size());
+    piece.insert(piece.end(), rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(n));
+    run.size += n;
+    rest = rest.subspan(n);
+  }
+  // A whole block is looked at without stopping early, which the compiler does in vectors.
+  bool differ = false;
+  for (const sound::Frame& f : frames) differ |= f.left != f.right;
+  stereo_ = stereo_ || differ;
 }
 
 int WavRecorder::Rate() const {
@@ -84,14 +96,14 @@ void WavRecorder::OnFileTimeLine(int rate, Put put) const {
   double runStart = 0;   // seconds
   for (const Run& r : runs_) {
     if (r.rate == rate) {
-      put(std::span<const sound::Frame>(r.frames));
-      done += r.frames.size();
+      for (const std::vector<sound::Frame>& piece : r.pieces) put(std::span(piece));
+      done += r.size;
     } else {
-      const double runEnd = runStart + static_cast<double>(r.frames.size()) / r.rate;
+      const double runEnd = runStart + static_cast<double>(r.size) / r.rate;
       for (; static_cast<double>(done) / rate < runEnd; ++done) {
         const double from = (static_cast<double>(done) / rate - runStart) * r.rate;
         const auto i = static_cast<std::size_t>(std::max(from, 0.0));
-        put(std::span<const sound::Frame>(&r.frames[std::min(i, r.frames.size() - 1)], 1));
+        put(std::span<const sound::Frame>(&r[std::min(i, r.size - 1)], 1));
       }
     }
     runStart = static_cast<double>(done) / rate;

@@ -28,10 +28,17 @@ class WavRecorder {
   bool Stereo() const;
 
  private:
+  // Frames of one rate, in pieces of kPieceFrames that are filled in turn, so that recording
+  // never copies what it holds.
   struct Run {
+    static constexpr std::size_t kPieceFrames = std::size_t{1} << 16;
     int rate = sound::kFixedFrameRate;
     bool timerRate = false;
-    std::vector<sound::Frame> frames;
+    std::vector<std::vector<sound::Frame>> pieces;
+    std::size_t size = 0;
+    const sound::Frame& operator[](std::size_t i) const {
+      return pieces[i / kPieceFrames][i % kPieceFrames];
+    }
   };
   template <typename Put>
   void OnFileTimeLine(int rate, Put put) const;

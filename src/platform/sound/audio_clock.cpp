@@ -23,19 +23,18 @@ void Start(Stepper& s, std::int64_t fromNs, std::int64_t period, std::int64_t ra
   s.nextNs = fromNs + s.stepNs;
 }
 
+// Without a branch: whether the remainder carries follows no pattern a predictor learns.
 void Step(Stepper& s) {
-  s.nextNs += s.stepNs;
   s.acc += s.stepRem;
-  if (s.acc >= s.den) {
-    s.acc -= s.den;
-    ++s.nextNs;
-  }
+  const std::int64_t carry = s.acc >= s.den;
+  s.acc -= carry * s.den;
+  s.nextNs += s.stepNs + carry;
 }
 
 constexpr std::uint8_t kTimerLine = 0x01;
 
-// Marks the interrupt side busy while a routine runs, also when it leaves by an exception; the
-// routines it replaced meanwhile go once it has returned.
+// Marks the interrupt side busy while it runs interrupts, also when a routine leaves by an
+// exception; the routines replaced meanwhile go once it has returned.
 struct InInterrupt {
   explicit InInterrupt(Machine& m) : hw(m.sound), outer(interruptSide) {
     hw.clock.inInterrupt = true;
@@ -53,96 +52,130 @@ struct InInterrupt {
 };
 
 // One timer interrupt: the controller lets it through to vector 8 or holds it.
-void TimerInterrupt(Machine& m) {
+inline void TimerInterrupt(Machine& m) {
   SoundHardware& hw = m.sound;
   hw.biosTimer.clocksSinceTick += hw.timer.channels[0].divisor;
   if ((hw.pic.mask & kTimerLine) || hw.pic.timerInService || !hw.timerVector) return;
   hw.pic.timerInService = true;
   const InterruptRoutine& routine = *hw.timerVector;
-  const InInterrupt busy(m);
   if (routine) routine(m);
 }
-
-constexpr std::size_t kBlockFrames = 4096;  // a block is handed over when it holds this many
 
 bool FixedFrames(const SoundHardware& hw) {
   return hw.biosVector && hw.clock.sink;
 }
 
 void HandOver(AudioClock& c) {
-  if (c.block.empty()) return;
-  if (c.sink) c.sink(c.block, c.blockRateHz, c.blockTimerRate);
-  c.block.clear();
+  if (c.blockSize == 0) return;
+  if (c.sink) c.sink(std::span(c.block.data(), c.blockSize), c.blockRateHz, c.blockTimerRate);
+  c.blockSize = 0;
 }
 
-// Hands over the block made so far and starts one of this rate.
-void StartBlock(AudioClock& c, int rateHz, bool timerRate) {
-  HandOver(c);
-  c.block.reserve(kBlockFrames);
-  c.blockRateHz = rateHz;
-  c.blockTimerRate = timerRate;
-}
-
-void Emit(AudioClock& c, const Frame& f, int rateHz, bool timerRate) {
-  if (rateHz != c.blockRateHz || timerRate != c.blockTimerRate || c.block.size() == kBlockFrames)
-    StartBlock(c, rateHz, timerRate);
-  c.block.push_back(f);
+inline void Emit(AudioClock& c, const Frame& f, int rateHz, bool timerRate) {
+  if (rateHz != c.blockRateHz || timerRate != c.blockTimerRate ||
+      c.blockSize == AudioClock::kBlockFrames) {
+    HandOver(c);
+    c.blockRateHz = rateHz;
+    c.blockTimerRate = timerRate;
+  }
+  c.block[c.blockSize++] = f;
 }
 
 int Clamp(int v) {
   return std::clamp(v, 0, 255);
 }
 
-// The output sample of the devices' levels now; marks them as not written since.
-Frame MixLevels(SoundHardware& hw) {
-  int left = 0, right = 0;
-  const auto both = [&](std::uint8_t level) {
-    left += level - 128;
-    right += level - 128;
+// The terms of the devices written for the sample being gathered, and whether the speaker
+// sounds.
+[[gnu::noinline]] void MakeTerms(SoundHardware& hw) {
+  OutputMix& mix = hw.clock.mix;
+  mix.speaker = SpeakerMaySound(hw);
+  mix.termCount = 0;
+  const auto add = [&mix](const std::uint8_t& level, int left, int right) {
+    mix.terms[mix.termCount++] = {&level, left, right};
   };
-  if (std::uint8_t level = 0; SpeakerMaySound(hw) && SpeakerLevel(hw, level)) both(level);
-  if (SoundBlaster* sb = hw.soundBlaster.get(); sb && sb->fed) {
-    if (sb->speakerOn) both(sb->level);
-    sb->fed = false;
-  }
+  if (const SoundBlaster* sb = hw.soundBlaster.get(); sb && Fed(mix, sb->fed) && sb->speakerOn)
+    add(sb->level, 1, 1);
   const std::size_t ports = hw.printerPorts.size();
-  const auto dacFed = [&hw, ports](std::size_t i) {
-    return i < ports && hw.printerPorts[i]->fed &&
+  const auto dacFed = [&](std::size_t i) {
+    return i < ports && Fed(mix, hw.printerPorts[i]->fed) &&
            hw.printerPorts[i]->config.attachment == PrinterAttachment::dac;
   };
   const bool pair = dacFed(1) && dacFed(0);
   for (std::size_t i = 0; i < ports; ++i) {
-    PrinterPort& p = *hw.printerPorts[i];
-    if (!p.fed) continue;
-    p.fed = false;
+    const PrinterPort& p = *hw.printerPorts[i];
+    if (!Fed(mix, p.fed)) continue;
     switch (p.config.attachment) {
       case PrinterAttachment::dac:
-        if (pair && i == 0) {
-          left += p.data - 128;
-        } else if (pair && i == 1) {
-          right += p.data - 128;
-        } else {
-          both(p.data);
-        }
+        add(p.data, !pair || i != 1, !pair || i != 0);
         break;
       case PrinterAttachment::stereoOn1:
-        left += p.left - 128;
-        right += p.right - 128;
+        add(p.left, 1, 0);
+        add(p.right, 0, 1);
         break;
       case PrinterAttachment::soundSource:
-        both(p.sourceLevel);
+        add(p.sourceLevel, 1, 1);
         break;
     }
   }
+}
+
+// The sum of the terms' levels now.
+[[gnu::noinline]] Frame Sum(const SoundHardware& hw) {
+  const OutputMix& mix = hw.clock.mix;
+  int left = 0, right = 0;
+  if (std::uint8_t level = 0; mix.speaker && SpeakerLevel(hw, level)) {
+    left += level - 128;
+    right += level - 128;
+  }
+  for (int i = 0; i < mix.termCount; ++i) {
+    const MixTerm& t = mix.terms[i];
+    const int level = *t.level - 128;
+    left += level * t.left;
+    right += level * t.right;
+  }
   return {static_cast<std::uint8_t>(Clamp(128 + left)),
           static_cast<std::uint8_t>(Clamp(128 + right))};
+}
+
+// The output sample of the devices' levels now, from the kept terms and mix where they still
+// hold (the speaker's square wave changes with time); starts gathering the next sample.
+inline Frame MixLevels(SoundHardware& hw) {
+  OutputMix& mix = hw.clock.mix;
+  if (mix.stale || mix.fed != mix.fedBefore) [[unlikely]] {
+    MakeTerms(hw);
+    mix.changed = true;
+  }
+  const bool squareWave = mix.speaker && hw.timer.channels[2].mode == 3;
+  if (mix.changed || squareWave) mix.frame = Sum(hw);
+  mix.stale = false;
+  mix.changed = false;
+  mix.fedBefore = mix.fed;
+  mix.fed = 0;
+  ++mix.sample;
+  return mix.frame;
+}
+
+// While a program's routine holds vector 8: its interrupts due up to `untilNs`, each with its
+// sample, until the routine gives the vector back to the BIOS.
+void RunProgramRoutine(Machine& m, std::int64_t untilNs) {
+  SoundHardware& hw = m.sound;
+  AudioClock& c = hw.clock;
+  while (!hw.biosVector && c.timer.nextNs <= untilNs) {
+    c.nowNs = c.timer.nextNs;
+    Step(c.timer);
+    TimerInterrupt(m);
+    if (!hw.biosVector && c.sink) Emit(c, MixLevels(hw), c.timerRateHz, true);
+  }
 }
 
 // Runs the interrupts and samples due up to `untilNs` of the audio clock, in time order.
 void AdvanceTo(Machine& m, std::int64_t untilNs) {
   SoundHardware& hw = m.sound;
   AudioClock& c = hw.clock;
+  const InInterrupt busy(m);
   for (;;) {
+    RunProgramRoutine(m, untilNs);
     const std::int64_t frameDue = FixedFrames(hw) ? c.fixed.nextNs : kNever;
     const bool timer = c.timer.nextNs <= frameDue;
     if ((timer ? c.timer.nextNs : frameDue) > untilNs) break;
@@ -150,13 +183,12 @@ void AdvanceTo(Machine& m, std::int64_t untilNs) {
       c.nowNs = c.timer.nextNs;
       Step(c.timer);
       TimerInterrupt(m);
-      // A program's routine makes one sample an interrupt; the BIOS's makes none.
-      if (hw.biosVector || !c.sink) continue;
-    } else {
-      c.nowNs = frameDue;
-      Step(c.fixed);
+      // The BIOS's routine makes no samples of its own.
+      continue;
     }
-    Emit(c, MixLevels(hw), timer ? c.timerRateHz : kFixedFrameRate, timer);
+    c.nowNs = frameDue;
+    Step(c.fixed);
+    Emit(c, MixLevels(hw), kFixedFrameRate, false);
   }
   c.nowNs = std::max(c.nowNs, untilNs);
   HandOver(c);

@@ -16,10 +16,12 @@
 // over what it made before it returns, so a sink sees every sample up to the clock's time.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <vector>
+
+#include "platform/sound/output_mix.h"
 
 namespace lector {
 struct Machine;
@@ -28,11 +30,6 @@ struct Machine;
 namespace lector::sound {
 
 constexpr int kFixedFrameRate = 22050;
-
-struct Frame {
-  std::uint8_t left = 128, right = 128;  // unsigned 8-bit levels, 128 = silence
-  bool operator==(const Frame&) const = default;
-};
 
 // Receives output samples, a block of one rate at a time, with the rate they come at; `timerRate`
 // tells samples of a program's timer routine (rate = channel 0's rate) from fixed-rate ones.
@@ -52,9 +49,12 @@ struct AudioClock {
   Stepper timer;           // the next channel 0 interrupt
   int timerRateHz = 0;     // channel 0's rate, as TimerRateHz gives it
   Stepper fixed;           // the next fixed-rate sample
+  OutputMix mix;           // the devices' levels mixed, kept between samples
   FrameSink sink;
-  // Samples made and not yet handed to the sink, all of one rate.
-  std::vector<Frame> block;
+  // Samples made and not yet handed to the sink, all of one rate: the first blockSize of block.
+  static constexpr std::size_t kBlockFrames = 4096;
+  std::array<Frame, kBlockFrames> block;
+  std::size_t blockSize = 0;
   int blockRateHz = 0;
   bool blockTimerRate = false;
   bool inInterrupt = false;

@@ -26,6 +26,7 @@ void Control(SoundHardware& hw, std::uint8_t value) {
     c.readHighNext = false;
     return;
   }
+  hw.clock.mix.stale = true;  // the speaker's level may change with the mode
   c.access = access;
   c.mode = static_cast<std::uint8_t>((value >> 1) & 7);
   if (c.mode > 5) c.mode = static_cast<std::uint8_t>(c.mode - 4);  // 6 and 7 are 2 and 3
@@ -57,7 +58,11 @@ void Load(SoundHardware& hw, std::size_t index, std::uint8_t value) {
     case TimerAccess::latch:
       return;
   }
-  c.divisor = count == 0 ? kBiosDivisor : count;
+  const std::uint32_t divisor = count == 0 ? kBiosDivisor : count;
+  // The speaker's level follows channel 2's count and channel 0's period.
+  if (!c.loaded) hw.clock.mix.stale = true;
+  if (c.divisor != divisor) hw.clock.mix.changed = true;
+  c.divisor = divisor;
   c.loaded = true;
   c.loadedAtNs = hw.clock.nowNs;
   if (index == 0) RestartTimerClock(hw);

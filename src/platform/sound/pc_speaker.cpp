@@ -10,18 +10,19 @@ namespace {
 constexpr std::uint8_t kSquareHigh = 128 + 64;
 constexpr std::uint8_t kSquareLow = 128 - 64;
 
-std::uint8_t GateIn(Speaker& s, std::uint16_t) {
-  return s.port61;
+std::uint8_t GateIn(SoundHardware& hw, std::uint16_t) {
+  return hw.speaker.port61;
 }
 
-void GateOut(Speaker& s, std::uint16_t, std::uint8_t value) {
-  s.port61 = value;
+void GateOut(SoundHardware& hw, std::uint16_t, std::uint8_t value) {
+  if (hw.speaker.port61 != value) hw.clock.mix.stale = true;
+  hw.speaker.port61 = value;
 }
 
 }  // namespace
 
 PortHandle MapSpeaker(SoundHardware& hw) {
-  return MapPorts(hw.bus, 0x61, 1, DevicePorts<Speaker, GateIn, GateOut>(hw.speaker));
+  return MapPorts(hw.bus, 0x61, 1, DevicePorts<SoundHardware, GateIn, GateOut>(hw));
 }
 
 bool SpeakerLevel(const SoundHardware& hw, std::uint8_t& level) {

@@ -23,6 +23,7 @@ void LostOut(void*, std::uint16_t, std::uint8_t) {}
 // Rebuilds the routes: each range in mapping order takes its ports, so the one mapped last
 // answers; a device without reads or writes gets the open bus's.
 void Reroute(PortBus& bus) {
+  ++bus.map;
   std::fill(bus.routeOfPort.begin(), bus.routeOfPort.end(), std::uint16_t{0});
   bus.routes.assign(1, PortBus::OpenBus());
   for (const PortRange& r : bus.ranges) {

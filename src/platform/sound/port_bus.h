@@ -56,6 +56,7 @@ struct PortBus {
   // Derived from `ranges`: by port, the index in `routes` of its route; route 0 is the open bus.
   std::vector<std::uint16_t> routeOfPort = std::vector<std::uint16_t>(0x10000);
   std::vector<PortRoute> routes = std::vector<PortRoute>(1, OpenBus());
+  std::uint64_t map = 1;  // counts the changes of the routes
   int nextId = 1;
 
   static PortRoute OpenBus();
@@ -89,6 +90,32 @@ inline std::uint8_t BusIn(const PortBus& bus, std::uint16_t port) {
 inline void BusOut(const PortBus& bus, std::uint16_t port, std::uint8_t value) {
   const PortRoute& r = bus.routes[bus.routeOfPort[port]];
   r.device.out(r.device.state, static_cast<std::uint16_t>(port - r.first), value);
+}
+
+// One port as a routine writes and reads it again and again: the route that answers it, looked
+// up once and again only after the map of the bus changed.
+struct PortLine {
+  std::uint16_t port = 0;
+  const PortBus* bus = nullptr;  // the bus and its map the route was looked up in
+  std::uint64_t map = 0;
+  PortDevice device;
+  std::uint16_t offset = 0;  // of the port in the device's range
+};
+
+inline const PortLine& Resolved(const PortBus& bus, PortLine& line) {
+  if (line.map != bus.map || line.bus != &bus) [[unlikely]] {
+    const PortRoute& r = bus.routes[bus.routeOfPort[line.port]];
+    line = {line.port, &bus, bus.map, r.device, static_cast<std::uint16_t>(line.port - r.first)};
+  }
+  return line;
+}
+inline std::uint8_t BusIn(const PortBus& bus, PortLine& line) {
+  const PortLine& l = Resolved(bus, line);
+  return l.device.in(l.device.state, l.offset);
+}
+inline void BusOut(const PortBus& bus, PortLine& line, std::uint8_t value) {
+  const PortLine& l = Resolved(bus, line);
+  l.device.out(l.device.state, l.offset, value);
 }
 
 // The machine whose timer routine this thread runs now and its bus, or none. Only the interrupt

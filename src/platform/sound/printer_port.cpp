@@ -21,14 +21,18 @@ void Control(PrinterPort& p, std::uint8_t value) {
   p.control = value;
   switch (p.config.attachment) {
     case PrinterAttachment::stereoOn1:
-      if (value & kLatchLeft) p.left = p.data;
-      if (value & kLatchRight) p.right = p.data;
-      if (value & (kLatchLeft | kLatchRight)) p.fed = true;
+      if (value & (kLatchLeft | kLatchRight)) {
+        const bool changed = ((value & kLatchLeft) && p.left != p.data) ||
+                             ((value & kLatchRight) && p.right != p.data);
+        if (value & kLatchLeft) p.left = p.data;
+        if (value & kLatchRight) p.right = p.data;
+        Feed(*p.mix, p.fed, changed);
+      }
       break;
     case PrinterAttachment::soundSource:
       if (!(before & kSourceStrobe) && (value & kSourceStrobe)) {
+        Feed(*p.mix, p.fed, p.sourceLevel != p.data);
         p.sourceLevel = p.data;
-        p.fed = true;
       }
       break;
     case PrinterAttachment::dac:
@@ -43,8 +47,9 @@ std::uint8_t PrinterIn(PrinterPort& port, std::uint16_t offset) {
 
 void PrinterOut(PrinterPort& port, std::uint16_t offset, std::uint8_t value) {
   if (offset == 0) {
+    if (port.config.attachment == PrinterAttachment::dac)
+      Feed(*port.mix, port.fed, port.data != value);
     port.data = value;
-    if (port.config.attachment == PrinterAttachment::dac) port.fed = true;
   } else if (offset == 2) {
     Control(port, value);
   }
@@ -53,6 +58,8 @@ void PrinterOut(PrinterPort& port, std::uint16_t offset, std::uint8_t value) {
 }  // namespace
 
 PortHandle MapPrinterPort(SoundHardware& hw, PrinterPort& port) {
+  port.mix = &hw.clock.mix;
+  hw.clock.mix.stale = true;
   return MapPorts(hw.bus, port.config.base, 3,
                   DevicePorts<PrinterPort, PrinterIn, PrinterOut>(port));
 }

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "platform/sound/output_mix.h"
+
 namespace lector::sound {
 
 enum class PrinterAttachment : std::uint8_t { dac, stereoOn1, soundSource };
@@ -31,7 +33,8 @@ struct PrinterPort {
   std::uint8_t control = 0x0C;
   std::uint8_t left = 0x80, right = 0x80;  // the Stereo-on-1's DACs
   std::uint8_t sourceLevel = 0x80;         // the Sound Source's level
-  bool fed = false;                        // a level was set since the last output sample
+  OutputMix* mix = nullptr;                // the output it feeds, set when it is mapped
+  FedMark fed;                             // the last output sample a level was set for
 };
 
 }  // namespace lector::sound

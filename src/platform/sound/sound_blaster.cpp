@@ -12,6 +12,11 @@ constexpr std::uint8_t kResetAnswer = 0xAA;
 constexpr std::uint8_t kReady = 0x7F;      // bit 7 clear: ready for a byte / nothing to read
 constexpr std::uint8_t kDataWaits = 0xFF;  // bit 7 set: a byte waits
 
+void SetSpeaker(SoundBlaster& d, bool on) {
+  if (d.speakerOn != on) d.mix->stale = true;
+  d.speakerOn = on;
+}
+
 void Reset(SoundBlaster& d, std::uint8_t value) {
   if (value & 1) {
     d.inReset = true;
@@ -19,7 +24,7 @@ void Reset(SoundBlaster& d, std::uint8_t value) {
   }
   if (!d.inReset) return;
   d.inReset = false;
-  d.speakerOn = false;
+  SetSpeaker(d, false);
   d.dacByteNext = false;
   d.readData.assign(1, kResetAnswer);
 }
@@ -27,8 +32,8 @@ void Reset(SoundBlaster& d, std::uint8_t value) {
 void Write(SoundBlaster& d, std::uint8_t value) {
   if (d.dacByteNext) {
     d.dacByteNext = false;
+    Feed(*d.mix, d.fed, d.level != value);
     d.level = value;
-    d.fed = true;
     return;
   }
   switch (value) {
@@ -36,10 +41,10 @@ void Write(SoundBlaster& d, std::uint8_t value) {
       d.dacByteNext = true;
       break;
     case 0xD1:
-      d.speakerOn = true;
+      SetSpeaker(d, true);
       break;
     case 0xD3:
-      d.speakerOn = false;
+      SetSpeaker(d, false);
       break;
     case 0xE1:
       d.readData.push_back(2);
@@ -78,6 +83,8 @@ void DspOut(SoundBlaster& dsp, std::uint16_t offset, std::uint8_t value) {
 }  // namespace
 
 PortHandle MapSoundBlaster(SoundHardware& hw, SoundBlaster& dsp) {
+  dsp.mix = &hw.clock.mix;
+  hw.clock.mix.stale = true;
   return MapPorts(hw.bus, dsp.base, 16, DevicePorts<SoundBlaster, DspIn, DspOut>(dsp));
 }
 

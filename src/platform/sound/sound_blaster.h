@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/sound/output_mix.h"
+
 namespace lector::sound {
 
 struct SoundBlaster {
@@ -20,7 +22,8 @@ struct SoundBlaster {
   bool dacByteNext = false;  // the next byte written is a direct DAC sample
   std::deque<std::uint8_t> readData;
   std::uint8_t level = 0x80;
-  bool fed = false;  // a sample was written since the last output sample
+  OutputMix* mix = nullptr;  // the output it feeds, set when it is mapped
+  FedMark fed;               // the last output sample a sample was written for
 };
 
 }  // namespace lector::sound

@@ -7,6 +7,7 @@ namespace lector::sound {
 void InstallSoundHardware(Machine& m, const SoundConfig& config) {
   const std::lock_guard guard(m.sound.lock);
   SoundHardware& hw = m.sound;
+  hw.clock.mix.stale = true;
   hw.ports.clear();
   hw.printerPorts.clear();
   hw.soundBlaster.reset();
