@@ -5,8 +5,8 @@ namespace lector {
 
 struct Reader;
 
-// Lets the machine's host ask for the plain text of the current page while it lives; when it
-// goes, the host can no longer ask.
+// Lets the machine's host ask for the plain text of the page shown while it lives (empty before
+// the first page); when it goes, the host can no longer ask.
 class PageTextInstalled {
  public:
   explicit PageTextInstalled(Reader& reader);
