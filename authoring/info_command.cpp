@@ -1,8 +1,10 @@
-// cpzinfo BOOK [--json] [--message N] [--page N] [--text N|all] [--chapter C] [--picture N FILE]
-// [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]] [--sheets DIR]: the book read
-// by the reader's own code, on a machine without a host, so that what it shows is what the reader
-// loads; a page, or every page on every screen, rendered by the reader itself, run headless.
+// cpzinfo BOOK [--json] [--message N] [--page N] [--text N|all] [--speak N OUT.wav] [--chapter C]
+// [--picture N FILE] [--render PAGE OUT.png [--focus COLUMN,LINE] [lector's options]] [--sheets
+// DIR]: the book read by the reader's own code, on a machine without a host, so that what it shows
+// is what the reader loads; a page, or every page on every screen, rendered by the reader itself,
+// run headless.
 #include <charconv>
+#include <iomanip>
 #include <optional>
 
 #include "authoring/authoring_error.h"
@@ -18,6 +20,8 @@
 #include "book/chapter.h"
 #include "book/messages.h"
 #include "host/options.h"
+#include "host/speech/speech_voice.h"
+#include "host/speech/speech_wav.h"
 #include "host/standard_options.h"
 #include "platform/cp437.h"
 #include "reader/reader.h"
@@ -28,7 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: cpzinfo BOOK [--json] [--message N] [--page N] [--text N|all] [--chapter C]\n"
-    "               [--picture N FILE]\n"
+    "               [--speak N OUT.wav] [--picture N FILE]\n"
     "               [--render PAGE OUT.png [--focus C,L] [lector's options]] [--sheets DIR]\n"
     "  BOOK               the book directory (15.cpz and its chapter files)\n"
     "  (no option)        a summary: directory tables, sections, messages, pictures\n"
@@ -38,6 +42,8 @@ constexpr const char* kUsage =
     "  --text N|all       page N (-2 to the last page, or 1000) as it is read aloud, in UTF-8:\n"
     "                     messages inserted, the text a VGA screen shows, no markup; all: every\n"
     "                     page, each after a line \"== Página N ==\"\n"
+    "  --speak N OUT.wav  page N's text (as --text gives it) read aloud by the Spanish voice\n"
+    "                     into OUT.wav, 16-bit mono at the voice's rate; its length is printed\n"
     "  --chapter C        the bytes of chapter C as the reader loads it, key added, raw\n"
     "  --picture N FILE   picture N: FILE.png gets the image, any other FILE the stored\n"
     "                     record; its size, planes and caption are printed\n"
@@ -84,6 +90,8 @@ struct InfoOptions {
   std::optional<int> page;
   std::optional<int> textPage;  // --text: a page, or every page when allText
   bool allText = false;
+  std::optional<int> speakPage;  // --speak: the page read aloud into speakFile
+  std::string speakFile;
   std::optional<int> chapter;
   std::optional<int> picture;
   std::string pictureFile;
@@ -125,6 +133,10 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
         o.textPage = NumberOption(a, args[i], kLowestPage, kHighestNumber, error);
         if (!o.textPage) return std::nullopt;
       }
+    } else if (a == "--speak" && i + 2 < args.size()) {
+      o.speakPage = NumberOption(a, args[++i], kLowestPage, kHighestNumber, error);
+      o.speakFile = args[++i];
+      if (!o.speakPage) return std::nullopt;
     } else if (a == "--picture" && i + 2 < args.size()) {
       o.picture = NumberOption(a, args[++i], 1, kHighestNumber, error);
       o.pictureFile = args[++i];
@@ -151,8 +163,10 @@ std::optional<InfoOptions> ParseInfoOptions(std::span<const std::string> args, s
     }
   }
   if (o.book.empty() || (o.page && (o.chapter || o.message))) return std::nullopt;
-  if ((o.textPage || o.allText) && (o.page || o.chapter || o.message || o.picture || o.json))
+  if ((o.textPage || o.allText || o.speakPage) &&
+      (o.page || o.chapter || o.message || o.picture || o.json))
     return std::nullopt;
+  if (o.speakPage && (o.textPage || o.allText)) return std::nullopt;
   if (o.sheetsDir && (o.page || o.chapter || o.message || o.picture || o.json || o.render))
     return std::nullopt;
   if (!o.render) return o;
@@ -208,13 +222,18 @@ void ShowPicture(const InfoOptions& o, std::ostream& out) {
   }
 }
 
+// Throws unless the reader can show page.
+void RequireBookPage(const Reader& r, std::int16_t page) {
+  if (!IsBookPage(r, page))
+    throw AuthoringError("the book has no page " + std::to_string(page) + " (pages -2 to " +
+                         std::to_string(r.directory.lastPage) + ", and 1000)");
+}
+
 // --text: a page the reader can show, or all of them.
 void ShowText(Reader& r, const InfoOptions& o, std::ostream& out) {
   if (o.textPage) {
     const auto page = static_cast<std::int16_t>(*o.textPage);
-    if (!IsBookPage(r, page))
-      throw AuthoringError("the book has no page " + std::to_string(page) + " (pages -2 to " +
-                           std::to_string(r.directory.lastPage) + ", and 1000)");
+    RequireBookPage(r, page);
     out << PagePlainText(r, page);
     return;
   }
@@ -223,6 +242,18 @@ void ShowText(Reader& r, const InfoOptions& o, std::ostream& out) {
     out << (first ? "" : "\n") << "== Página " << page << " ==\n" << PagePlainText(r, page);
     first = false;
   }
+}
+
+// --speak: the page's text read aloud into a WAV file.
+void SpeakPage(Reader& r, const InfoOptions& o, std::ostream& out) {
+  const auto page = static_cast<std::int16_t>(*o.speakPage);
+  RequireBookPage(r, page);
+  if (const std::string why = host::SpeechUnavailable(); !why.empty()) throw AuthoringError(why);
+  const host::SpeechClip clip = host::Synthesise(PagePlainText(r, page));
+  if (!host::WriteSpeechWav(o.speakFile, clip)) throw AuthoringError("cannot write " + o.speakFile);
+  const double seconds = clip.rate > 0 ? static_cast<double>(clip.samples.size()) / clip.rate : 0.0;
+  out << "page " << page << ": " << std::fixed << std::setprecision(1) << seconds
+      << " s of speech at " << clip.rate << " Hz\n";
 }
 
 void RunInfo(const InfoOptions& o, std::ostream& out) {
@@ -244,6 +275,10 @@ void RunInfo(const InfoOptions& o, std::ostream& out) {
   OpenBookForReading(r);
   if (o.textPage || o.allText) {
     ShowText(r, o, out);
+    return;
+  }
+  if (o.speakPage) {
+    SpeakPage(r, o, out);
     return;
   }
   if (o.page) {

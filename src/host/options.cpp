@@ -123,7 +123,10 @@ const char kHostOptionsHelp[] =
     "  --printer FILE          where the printer device writes (default lpt1.prn in the\n"
     "                          --data folder)\n"
     "  --snap-on-exit FILE.png, --state-on-exit FILE.json  written when the run ends\n"
-    "  --wav FILE              headless: the audio output as a WAV file\n";
+    "  --wav FILE              headless: the audio output as a WAV file\n"
+    "  --speak                 read every page aloud when it is shown (in Spanish, mixed into\n"
+    "                          the audio and the --wav file); in the window F11 reads the\n"
+    "                          page shown and the next key stops it\n";
 
 OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
   OptionsResult r;
@@ -201,9 +204,8 @@ OptionsResult ParseHostOptions(const std::vector<std::string>& args) {
       {"--wav", [&](const std::string& v) { return o.wav = v, true; }},
   };
   const std::map<std::string, std::function<void()>> flags = {
-      {"--headless", [&] { o.headless = true; }},
-      {"--fullscreen", [&] { o.fullscreen = true; }},
-      {"--no-mouse", [&] { o.mouse = false; }},
+      {"--headless", [&] { o.headless = true; }},  {"--fullscreen", [&] { o.fullscreen = true; }},
+      {"--no-mouse", [&] { o.mouse = false; }},    {"--speak", [&] { o.speak = true; }},
       {"--mono-text", [&] { o.monoText = true; }},
   };
 

@@ -32,6 +32,7 @@ struct HostOptions {
   std::optional<std::size_t> memoryBytes;
   bool mouse = true;
   bool monoText = false;
+  bool speak = false;  // --speak: every page is read aloud when it is shown
   std::map<char, std::filesystem::path> drives;
   // --data: the user folder laid over the book directory, where the files the program writes go
   // (empty: the user's folder of the book, see UserDataFolder); `dataInBook` (--data book): none,

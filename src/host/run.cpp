@@ -12,6 +12,7 @@
 #include "host/options.h"
 #include "host/png_file.h"
 #include "host/sdl/window_host.h"
+#include "host/speech/speaking_host.h"
 #include "host/state_file.h"
 #include "host/user_data.h"
 #include "platform/cp437.h"
@@ -66,6 +67,7 @@ int RunHosted(const std::vector<std::string>& args, const Program& program,
   Machine m;
   SetUpMachine(m, o);
   std::unique_ptr<HeadlessHost> headless;
+  std::unique_ptr<SpeakingHost> speaking;
   std::unique_ptr<WindowHost> window;
   WavRecorder wav;
   if (o.headless) {
@@ -88,9 +90,14 @@ int RunHosted(const std::vector<std::string>& args, const Program& program,
     }
     headless = std::make_unique<HeadlessHost>(std::move(events), o.clockNs);
     m.host = headless.get();
-    if (!o.wav.empty())
-      sound::SetFrameSink(m, [&wav](std::span<const sound::Frame> frames, int rate,
-                                    bool timerRate) { wav.Add(frames, rate, timerRate); });
+    if (o.speak) {
+      speaking = std::make_unique<SpeakingHost>(*headless, std::cerr);
+      m.host = speaking.get();
+    }
+    sound::FrameSink record = [&wav](std::span<const sound::Frame> frames, int rate,
+                                     bool timerRate) { wav.Add(frames, rate, timerRate); };
+    if (speaking) record = speaking->MixingInto(std::move(record));
+    if (!o.wav.empty()) sound::SetFrameSink(m, std::move(record));
   } else {
     window = std::make_unique<WindowHost>(o);
     std::string error;

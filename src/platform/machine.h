@@ -54,6 +54,11 @@ struct Machine {
   // What the program would have its window called, in UTF-8 (the book and the page it shows);
   // empty: the program's name.
   std::string caption;
+  // The text of the page the program shows, in UTF-8 as it is read aloud (set by the program
+  // while it runs); `pagesShown` counts the pages drawn, so that a host reading them aloud sees
+  // each new one at its next idle point.
+  std::function<std::string()> pageText;
+  unsigned pagesShown = 0;
 };
 
 // The idle point: charges one idle pass (passNs of machine time) and lets the host deliver

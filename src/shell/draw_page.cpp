@@ -53,6 +53,7 @@ void DrawPage(Reader& reader, const SectionRecord& record) {
     DrawPageTwoBanner(reader, s.centreX - 170, s.barHeight + ScaleY(reader, 10));
   if (page == kStartPage) reader.text.accentColour = 0;
   RenderPage(reader, page, record.widthValue, record.scheme, record.columns);
+  ++reader.machine.pagesShown;
   SelectTextStyle(reader, style);
   ShowPointer(reader);
 }

@@ -48,7 +48,8 @@ TEST(HostRunTest, HelpListsTheReaderAndHostOptionsAndRunsNothing) {
   const auto dir = FreshDir("help");
   const RunResult r = RunLector(dir, "--help --snap-on-exit end.png");
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* option : {"/DELAY=", "/NOTAS=", "/NOSON", "--book", "--script", "--wav"})
+  for (const char* option :
+       {"/DELAY=", "/NOTAS=", "/NOSON", "--book", "--script", "--wav", "--speak"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   EXPECT_FALSE(std::filesystem::exists(dir / "end.png"));
 }

@@ -20,7 +20,8 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
                                    "p.prn",      "/NOSON",
                                    "--wav",      "o.wav",
                                    "--memory",   "300",
-                                   "--data",     "/tmp/mine"});
+                                   "--data",     "/tmp/mine",
+                                   "--speak"});
   ASSERT_EQ(r.error, "");
   const HostOptions& o = r.options;
   EXPECT_EQ(o.book, "/tmp");
@@ -38,6 +39,7 @@ TEST(HostOptionsTest, ParsesEveryOptionAndPassesTheRestThrough) {
   EXPECT_EQ(o.drives.at('D'), "/tmp");
   EXPECT_EQ(o.printer, "p.prn");
   EXPECT_EQ(o.wav, "o.wav");
+  EXPECT_TRUE(o.speak);
   EXPECT_EQ(o.memoryBytes, 300u * 1024);
   EXPECT_EQ(o.dataFolder, "/tmp/mine");
   EXPECT_FALSE(o.dataInBook);

@@ -85,6 +85,10 @@ void AudioOutput::Fill(Uint8* out, int length) {
   const int got = stream_ ? SDL_AudioStreamGet(stream_, out, length) : 0;
   SDL_memset(out + std::max(got, 0), spec_.silence,
              static_cast<std::size_t>(length - std::max(got, 0)));
+  // The device takes 16-bit stereo as asked for (only its rate may differ).
+  if (speech_)
+    speech_->MixStream({reinterpret_cast<std::int16_t*>(out), static_cast<std::size_t>(length) / 2},
+                       spec_.freq);
 }
 
 }  // namespace lector::host

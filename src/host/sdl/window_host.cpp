@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <iostream>
 
 #include "host/screen_image.h"
 #include "host/screenshot_file.h"
@@ -71,7 +72,8 @@ bool UsesUtf8() {
 
 }  // namespace
 
-WindowHost::WindowHost(const HostOptions& options) : options_(options) {}
+WindowHost::WindowHost(const HostOptions& options)
+    : options_(options), speaker_(speech_, options.speak) {}
 
 WindowHost::~WindowHost() {
   if (texture_) SDL_DestroyTexture(texture_);
@@ -125,6 +127,7 @@ bool WindowHost::Open(Machine& m, std::string& error) {
     if (PresentDue(gate_, m) && RealClock::now() - lastPresent_ >= kFrameInterval) Present(m);
   });
   std::string noAudio;  // without an audio device the reader runs silent
+  audio_.MixSpeech(speech_);
   audio_.Open(m, noAudio);
   return true;
 }
@@ -210,9 +213,16 @@ void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
     TakeScreenshot(m);
     return;
   }
+  if (k.keysym.sym == SDLK_F11) {
+    Notify(speaker_.SpeakPage(m, 0));
+    return;
+  }
   const std::string name = KeyName(k.keysym);
   if (name.empty()) return;
-  if (const auto key = console::KeyByName(name)) console::PushKey(m.console, *key);
+  if (const auto key = console::KeyByName(name)) {
+    speaker_.KeyPressed();
+    console::PushKey(m.console, *key);
+  }
 }
 
 bool WindowHost::HandleEvent(Machine& m, const SDL_Event& e) {
@@ -224,6 +234,7 @@ bool WindowHost::HandleEvent(Machine& m, const SDL_Event& e) {
       KeyDown(m, e.key);
       return true;
     case SDL_TEXTINPUT:
+      speaker_.KeyPressed();
       for (char c : Utf8ToCp437(e.text.text))
         console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
       return true;
@@ -298,6 +309,13 @@ void WindowHost::TakeScreenshot(const Machine& m) {
   noticeUntil_ = RealClock::now() + kNoticeTime;
 }
 
+void WindowHost::Notify(const std::string& text) {
+  if (text.empty()) return;
+  notice_ = "lector: " + text;
+  noticeUntil_ = RealClock::now() + kNoticeTime;
+  std::cerr << notice_ << "\n";
+}
+
 void WindowHost::Idle(Machine& m, IdleKind kind) {
   const int ends = ends_.count;
   signals_.Take(m, ends_);
@@ -307,6 +325,7 @@ void WindowHost::Idle(Machine& m, IdleKind kind) {
     m.mouse.moveRequested = false;
     WarpPointer(m);
   }
+  Notify(speaker_.Idle(m, 0));
   ShowCaption(m);
   if (OnlyWaiting(watch_, m, kind, arrived)) {
     if (PresentDue(gate_, m)) Present(m);

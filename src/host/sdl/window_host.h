@@ -14,6 +14,10 @@
 //
 // Audio: the host opens the audio device when there is one and lets it drive the timer interrupt
 // (audio_output.h). Without an audio device the timer interrupt runs on machine time.
+//
+// Speech: F11 reads the page shown aloud and the next key stops it (the key still goes to the
+// program); with --speak every page is read when it is shown. The speech is mixed into the audio
+// device's output beside the emulated devices (page_speaker.h).
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +31,8 @@
 #include "host/screen_changes.h"
 #include "host/sdl/audio_output.h"
 #include "host/sdl/real_time.h"
+#include "host/speech/page_speaker.h"
+#include "host/speech/speech_track.h"
 #include "host/wait_watch.h"
 #include "platform/host_port.h"
 
@@ -52,6 +58,8 @@ class WindowHost final : public HostPort {
   void ShowCaption(const Machine& m);
   // F12: the screen into the user's folder, and where it went in the title bar.
   void TakeScreenshot(const Machine& m);
+  // Shows a notice in the title bar for a while, and on standard error.
+  void Notify(const std::string& text);
   void UpdateTexture(const Machine& m);
   // Both return whether input for the program (a key, the pointer, a request to end) arrived.
   bool PumpEvents(Machine& m);
@@ -85,6 +93,8 @@ class WindowHost final : public HostPort {
   EndRequests ends_;
   ClickLatch clicks_;
   RealTimePace pace_;
+  SpeechTrack speech_;
+  PageSpeaker speaker_;
   AudioOutput audio_;  // last: closed first
 };
 
