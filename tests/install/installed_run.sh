@@ -36,15 +36,15 @@ for program in lector cpzbuild cpzdump cpzinfo cpzexport modplay; do
   [ "$answer" = "$program $version" ] || fail "$program --version: $answer"
 done
 
+# A script with a second of the reader's time after each key.
+paced() { sed 's/^key .*/&\nwait 1000/'; }
+
 # The first page, reached from the title screen as a reader does (no sound in the sound menu
 # that the title music opens, a key on the title screen, Home), with a snapshot and the state.
-cat >"$tmp/first_page.txt" <<'SCRIPT'
+cat <<'SCRIPT' | paced >"$tmp/first_page.txt"
 key Esc
-wait 1000
 key Enter
-wait 1000
 key Home
-wait 1000
 snap page.png
 state page.json
 SCRIPT
@@ -83,62 +83,41 @@ grep -q '"lastPage": 71,' "$tmp/empty/page.json" || fail "not the demo book"
 rm -rf "$XDG_DATA_HOME"
 chmod -R a-w "$demo"
 before=$(contents "$demo")
-cat >"$tmp/write.txt" <<'SCRIPT'
+cat <<'SCRIPT' | paced >"$tmp/write.txt"
 key Esc
-wait 1000
 key Enter
-wait 1000
 key Home
-wait 1000
 key F5
-wait 1000
 text Hola
 key F5
-wait 1000
 key PgDn
-wait 1000
 key PgDn
-wait 1000
 key S
-wait 1000
 key F1
-wait 1000
 key D
-wait 1000
 key 1
 key 1
 key Enter
-wait 1000
 key 1
 key 2
 key Enter
-wait 1000
 text notas.txt
 key Enter
-wait 1000
 key Esc
-wait 1000
 key Esc
 SCRIPT
 mkdir "$tmp/reading"
 run_script "$tmp/write.txt" 0 "$tmp/reading" "$prefix/bin/lector"
-cat >"$tmp/read.txt" <<'SCRIPT'
+cat <<'SCRIPT' | paced >"$tmp/read.txt"
 key Esc
-wait 1000
 key Enter
-wait 1000
 key n
-wait 1000
 key Home
-wait 1000
 key F5
-wait 1000
 text mas
 key F5
-wait 1000
 state end.json
 key Esc
-wait 1000
 key Esc
 SCRIPT
 run_script "$tmp/read.txt" 0 "$tmp/reading" "$prefix/bin/lector"
