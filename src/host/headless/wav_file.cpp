@@ -6,19 +6,12 @@
 #include <cstdint>
 #include <fstream>
 
+#include "host/wav_header.h"
+
 namespace lector::host {
 namespace {
 
-constexpr std::size_t kHeaderBytes = 44;
 constexpr std::size_t kChunkBytes = 1 << 16;  // the data go to the file in pieces of this size
-
-void PutLe(std::uint8_t*& at, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) *at++ = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-}
-
-void PutTag(std::uint8_t*& at, const char (&tag)[5]) {
-  at = std::copy(tag, tag + 4, at);
-}
 
 // Writes the samples' bytes (left, then right when stereo) through a buffer of kChunkBytes.
 class DataWriter {
@@ -117,23 +110,9 @@ bool WavRecorder::Write(const std::filesystem::path& file) const {
   std::size_t frames = 0;
   OnFileTimeLine(rate, [&frames](std::span<const sound::Frame> f) { frames += f.size(); });
   const auto dataBytes = static_cast<std::uint32_t>(frames * channels);
-  std::array<std::uint8_t, kHeaderBytes> header{};
-  std::uint8_t* at = header.data();
-  PutTag(at, "RIFF");
-  PutLe(at, 36 + dataBytes, 4);
-  PutTag(at, "WAVE");
-  PutTag(at, "fmt ");
-  PutLe(at, 16, 4);
-  PutLe(at, 1, 2);  // PCM
-  PutLe(at, channels, 2);
-  PutLe(at, static_cast<std::uint32_t>(rate), 4);
-  PutLe(at, static_cast<std::uint32_t>(rate) * channels, 4);  // bytes per second
-  PutLe(at, channels, 2);                                     // bytes per sample frame
-  PutLe(at, 8, 2);
-  PutTag(at, "data");
-  PutLe(at, dataBytes, 4);
+  const auto header = WavHeader(channels, static_cast<std::uint32_t>(rate), 8, dataBytes);
   std::ofstream out(file, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(header.data()), kHeaderBytes);
+  out.write(reinterpret_cast<const char*>(header.data()), kWavHeaderBytes);
   DataWriter data(out, stereo);
   OnFileTimeLine(rate, [&data](std::span<const sound::Frame> f) { data.Put(f); });
   data.Flush();
