@@ -2,8 +2,10 @@
 #include "installed_book.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
+
+#include "platform/dos/dos.h"
+#include "reader/chapter_state.h"
 
 namespace lector::app {
 namespace {
@@ -14,20 +16,14 @@ bool NamesBook(const std::vector<std::string>& args) {
   });
 }
 
-bool IsBookFileName(std::string name) {
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name == "15.cpz";
-}
-
 }  // namespace
 
 bool HoldsBook(const std::filesystem::path& folder) {
+  // The book file is found as the reader finds it: its DOS name in any case.
+  dos::Dos d;
+  d.bookDirectory = folder;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (IsBookFileName(it->path().filename().string()) && it->is_regular_file(ec)) return true;
-  }
-  return false;
+  return std::filesystem::is_regular_file(dos::ResolveDosName(d, kBookFileName).host, ec);
 }
 
 std::filesystem::path InstalledDemoBook(const std::filesystem::path& program) {
