@@ -157,14 +157,17 @@ class Exporter {
   }
 
   // The colours the page's pictures show in: the standard palette with the section's colour
-  // set, as the reader loads them before it draws the page on a VGA screen.
-  PictureColours PageColours(std::int16_t page) {
+  // set, as the reader loads them before it draws the page on a VGA screen, and the DAC colours
+  // the page's text sets, which change the pictures already drawn too.
+  PictureColours PageColours(std::int16_t page, const std::vector<DacColour>& dacColours) {
     const auto menuMode = r_.state.menuMode;
     const int section = SectionOfPage(r_, page);
     r_.state.menuMode = menuMode;
     LoadStandardPalette(r_, true);
     SelectColourSet(r_, r_.directory.sectionTable[static_cast<std::size_t>(section)].scheme);
     ApplyColourSet(r_);
+    for (const DacColour& d : dacColours)
+      graph::SetRGBPalette(r_.machine.graph, d.index, d.red, d.green, d.blue);
     PictureColours colours{};
     for (std::size_t c = 0; c < colours.size(); ++c) {
       const graph::Rgb8 rgb = graph::ShownColour(r_.machine.graph, static_cast<int>(c));
@@ -245,7 +248,7 @@ class Exporter {
     // The page is the one shown while it is exported: messages take its chapter's key.
     r_.state.currentPage = page;
     const PageContent content = ReadPageContent(r_, page);
-    pageColours_ = PageColours(page);
+    pageColours_ = PageColours(page, content.dacColours);
     const std::string heading = Heading(page);
     std::string body = Body(content);
     if (page == kHistoryPage)

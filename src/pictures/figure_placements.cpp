@@ -1,4 +1,5 @@
 // ShowPicturePlacement and the pictures placed under the page's top line (letters o and q).
+#include "pictures/figure_messages.h"
 #include "pictures/figure_recipes.h"
 #include "reader/reader.h"
 #include "render/page_geometry.h"
@@ -12,8 +13,6 @@ constexpr int kStackedTopShort = 4;            // under the title strip on 200-l
 constexpr int kStackedTopFromCentre = 157;     // above the centre on taller screens
 constexpr int kCentreEffect = 111;
 constexpr int kPlaneEffect = 110;
-constexpr int kPicture17 = 17;
-constexpr int kPicture9 = 9;
 
 }  // namespace
 
@@ -58,10 +57,10 @@ void ShowPicturePlacement(Reader& reader, Placement placement, int p, int e) {
 }
 
 void DrawCentredPicture17(Reader& reader) {
-  MeasureBookPicture(reader, kPicture17);
+  MeasureBookPicture(reader, kCentredPicture);
   const int x0 = reader.screen.centreX - reader.text.anchorX / 2;
   const int y0 = reader.render.textTop;
-  PictureCall call = BookPicture(reader, kPicture17, kPlaneEffect);
+  PictureCall call = BookPicture(reader, kCentredPicture, kPlaneEffect);
   call.centred = true;
   call.directPut = true;
   call.invert = true;
@@ -72,8 +71,8 @@ void DrawCentredPicture17(Reader& reader) {
 }
 
 void DrawPictureUnderTopLine(Reader& reader) {
-  MeasureBookPicture(reader, kPicture9);
-  PictureCall call = BookPicture(reader, kPicture9, kPlaneEffect);
+  MeasureBookPicture(reader, kUnderTopLinePicture);
+  PictureCall call = BookPicture(reader, kUnderTopLinePicture, kPlaneEffect);
   call.directPut = true;
   call.invert = true;
   DrawBookPicture(reader, call, reader.screen.centreX - reader.text.anchorX / 2,

@@ -1,5 +1,6 @@
 // DrawFramedPicture (page figure 6) and DrawLightPage (page figure f): a picture over a page-wide
 // background of its own, with the DAC colour that background or frame needs on VGA.
+#include "pictures/figure_messages.h"
 #include "pictures/figure_recipes.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -39,7 +40,8 @@ void DrawFramedPicture(Reader& reader, int variant) {
     DrawFrame3D(reader, x1, y1, x2, y2, kFrameLight, kFrameDark, kFrameStyle);
     graph::Rectangle(g, x1, y1, x2, y2);
   }
-  PictureCall call = BookPicture(reader, first ? 13 : 17, first ? 110 : 112);
+  PictureCall call =
+      BookPicture(reader, first ? kFramedFirstPicture : kFramedOtherPicture, first ? 110 : 112);
   call.centred = true;
   call.directPut = true;
   LoadPicture(reader, call);

@@ -9,6 +9,7 @@
 #include "pictures/diagram_anchors.h"
 #include "pictures/drawn_figures.h"
 #include "pictures/figure_drawing.h"
+#include "pictures/figure_messages.h"
 #include "reader/reader.h"
 #include "render/page_geometry.h"
 #include "render/text_box.h"
@@ -18,18 +19,9 @@
 namespace lector {
 namespace {
 
-constexpr int kDiagramPicture = 14;
 constexpr int kRevealEffect = 1;
-constexpr int kDiagramMenuMode = 8;
 constexpr int kHeadingStyle = 4;
 constexpr int kLabelStyle = 0;
-// The messages after the message base: the labels on the left and on the right, the caption
-// below and the two headings of two lines each above.
-constexpr int kLeftLabels = 20;
-constexpr int kRightLabels = 40;
-constexpr int kCaption = 59;
-constexpr int kLeftHeading = 60;
-constexpr int kRightHeading = 62;
 constexpr int kHeadingOffset = 106;
 constexpr int kLabelReach = 310;
 // On screens of 400 lines or more the labels start this much lower and are not scaled.
@@ -69,9 +61,10 @@ void DrawLabelledDiagram(Reader& reader) {
   const int cx = s.centreX;
   SelectTextStyle(reader, kHeadingStyle);
   const int yt = s.barHeight + ScaleY(reader, 8);
-  CentreText(reader, GetMessage(reader, base + kCaption), 0, s.maxY - ScaleY(reader, 35), cx);
-  for (const auto& [n, x] : {std::pair{kLeftHeading, cx - kHeadingOffset},
-                             std::pair{kRightHeading, cx + kHeadingOffset}}) {
+  CentreText(reader, GetMessage(reader, base + kDiagramCaption), 0, s.maxY - ScaleY(reader, 35),
+             cx);
+  for (const auto& [n, x] : {std::pair{kDiagramLeftHeading, cx - kHeadingOffset},
+                             std::pair{kDiagramRightHeading, cx + kHeadingOffset}}) {
     CentreText(reader, GetMessage(reader, base + n), 0, yt - 10, x);
     CentreText(reader, GetMessage(reader, base + n + 1), 0, yt, x);
   }
@@ -82,7 +75,7 @@ void DrawLabelledDiagram(Reader& reader) {
   const int anchorShift = (s.maxX - 639) / 2;
   int hw = 0;
   for (std::size_t i = 0; i < kDiagramLeftX.size(); ++i) {
-    const std::string label = Label(reader, base + kLeftLabels + static_cast<int>(i), hw);
+    const std::string label = Label(reader, base + kDiagramLeftLabels + static_cast<int>(i), hw);
     const int y = top + static_cast<int>(i) * Round(15 * scale);
     graph::SetColor(g, lineColour);
     graph::Line(g, cx + 2 * hw - 309, y + Round(13 * scale), anchorShift + kDiagramLeftX[i],
@@ -91,7 +84,7 @@ void DrawLabelledDiagram(Reader& reader) {
     CentreText(reader, label, 0, y, cx + hw - kLabelReach);
   }
   for (std::size_t i = 0; i < kDiagramRightX.size(); ++i) {
-    const std::string label = Label(reader, base + kRightLabels + static_cast<int>(i), hw);
+    const std::string label = Label(reader, base + kDiagramRightLabels + static_cast<int>(i), hw);
     const int y = top + static_cast<int>(i) * Round(16 * scale);
     graph::SetColor(g, 0);
     CentreText(reader, label, 0, y, cx - hw + kLabelReach);

@@ -4,6 +4,7 @@
 
 #include "book/markup_codes.h"
 #include "book/messages.h"
+#include "pictures/figure_messages.h"
 #include "pictures/figure_recipes.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr std::uint8_t kListShadow = 0x16;     // the glyph effect selector of the list
 constexpr std::uint8_t kHeadingShadow = 0x17;  // and of the headings
-constexpr int kListLines = 22;
-constexpr int kShortListLines = 17;  // what fits on screens below 200 lines
-constexpr int kFirstLowerHeading = 27, kLowerHeadings = 4;
-constexpr int kFirstUpperHeading = 22, kUpperHeadings = 5;
 
 // The text at (x, y) in `style` as this screen selects it.
 void DrawMessage(Reader& reader, const std::string& text, int x, int y, int style) {
@@ -58,7 +55,7 @@ void DrawMessageTable(Reader& reader, int first) {
 
   graph::SetColor(g, c.colourClass);
   const int pitch = s.maxY <= 200 ? 8 : 12;
-  const int lines = ShortScreen(s) ? kShortListLines : kListLines;
+  const int lines = ShortScreen(s) ? kTableShortListLines : kTableListLines;
   for (int i = 1; i <= lines; ++i)
     DrawMessage(reader, WithShadow(kListShadow, GetMessage(reader, first + i)), s.centreX + 70,
                 22 + i * pitch, 0);
@@ -69,12 +66,12 @@ void DrawMessageTable(Reader& reader, int first) {
               ScaleY(reader, 36), 8);
 
   const int step = s.maxY <= 200 ? 13 : 23;
-  for (int i = 1; i <= kLowerHeadings; ++i)
-    DrawHeading(reader, GetMessage(reader, first + kFirstLowerHeading + i),
+  for (int i = 1; i <= kTableLowerHeadings; ++i)
+    DrawHeading(reader, GetMessage(reader, first + kTableFirstLowerHeading + i),
                 ScaleY(reader, 196) + i * step, 11);
   graph::SetColor(g, FigureColour(reader, 10));
-  for (int i = 1; i <= kUpperHeadings; ++i)
-    DrawHeading(reader, GetMessage(reader, first + kFirstUpperHeading + i),
+  for (int i = 1; i <= kTableUpperHeadings; ++i)
+    DrawHeading(reader, GetMessage(reader, first + kTableFirstUpperHeading + i),
                 ScaleY(reader, 52) + i * step, 12);
 }
 

@@ -7,6 +7,7 @@
 #include "book/messages.h"
 #include "pictures/drawn_figures.h"
 #include "pictures/figure_drawing.h"
+#include "pictures/figure_messages.h"
 #include "pictures/shapes.h"
 #include "platform/console/console.h"
 #include "reader/keyboard.h"
@@ -21,7 +22,6 @@ namespace lector {
 namespace {
 
 constexpr int kPetalPoints = 5;
-constexpr int kListLines = 18;
 constexpr int kArrowRight = 6;
 constexpr double kArrowScale = 12;
 
@@ -139,7 +139,7 @@ void DrawRosetteFigure(Reader& reader, int firstMessage, int x, int top, int wid
   int offset = tall ? 2 * lh : 2 * lh + 4;
   SelectTextStyle(reader, 0);
   graph::SetColor(g, 0);
-  for (int i = 1; i <= kListLines; ++i) {
+  for (int i = 1; i <= kRosetteListLines; ++i) {
     if (tall) offset += ExtraRoomBefore(i);
     if (!twoColours) graph::SetColor(g, BrightLine(i) ? 15 : 11);
     CentreText(reader, GetMessage(reader, firstMessage + i), 0, pitch * i + offset - 4,

@@ -8,6 +8,7 @@
 #include "book/messages.h"
 #include "pictures/drawn_figures.h"
 #include "pictures/figure_drawing.h"
+#include "pictures/figure_messages.h"
 #include "pictures/page_figures.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -26,9 +27,8 @@ constexpr int kHeadingStyle = 0;
 constexpr int kTitleFill = 9;
 constexpr int kLetterGap = 2;
 constexpr int kFirstPlaneEffect = 110;
-// Picture 10 of the text is picture 1; picture 7 moves the title left; picture 11 is nudged by
-// screen class and framed by lines on tall screens.
-constexpr int kFirstPictureAlias = 10;
+// Picture 7 moves the title left; picture 11 is nudged by screen class and framed by lines on
+// tall screens.
 constexpr int kInsetPicture = 7;
 constexpr int kFramedPicture = 11;
 constexpr int kEmblemWidth = 20;
@@ -128,7 +128,7 @@ void DrawTitleCard(Reader& reader, const TitleCardOperands& card) {
     DrawEmblemAt(reader, mx + hw + 35, y6 + 2, *emblem);
   }
 
-  const int number = card.p == kFirstPictureAlias ? 1 : card.p;
+  const int number = TitleCardPicture(card.p);
   int y = top + ScaleY(reader, card.y);
   const bool tallScreen = s.maxY > 400;
   if (number == kFramedPicture && reader.state.graphDriver == graph::HercMono) y += 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "book/messages.h"
+#include "pictures/figure_messages.h"
 #include "pictures/figure_recipes.h"
 #include "reader/reader.h"
 #include "render/frames.h"
@@ -18,7 +19,7 @@ constexpr int kTitleColour = 11;
 constexpr int kFiveCopies = 3;  // FitTextInBox weight: five copies side by side
 constexpr int kTriplex = 1;
 // The four lines: style 12 with a two-pixel shadow in colour 6.
-constexpr int kLines = 4, kLineStyle = 12, kLineShadow = 23, kLineAccent = 6;
+constexpr int kLineStyle = 12, kLineShadow = 23, kLineAccent = 6;
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void DrawTitledPanel(Reader& reader, int first) {
   SelectTextStyle(reader, kLineStyle);
   reader.text.accentColour = kLineAccent;
   std::string& text = reader.pictures.workText;
-  for (int i = 1; i <= kLines; ++i) {
+  for (int i = 1; i <= kPanelLines; ++i) {
     text = GetMessage(reader, first + i).substr(0, kWorkTextLimit);
     const int x = cx - MarkupTextWidth(reader, text) / 2;
     DrawTextLine(reader, x, cy + sy((i - 1) * 26), text, reader.text.currentTextStyle, 0,

@@ -39,6 +39,8 @@ constexpr bool TwoColours(const ColourScheme& c) {
 constexpr std::int16_t kNoBookmark = -100;
 // The history page: the list of the pages gone through.
 constexpr std::int16_t kHistoryPage = 1000;
+// The page that carries the banner above its text.
+constexpr std::int16_t kBannerPage = 2;
 
 struct ReaderState {
   std::int16_t currentPage = 0;

@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::uint16_t kPaperBackground = 100;
 constexpr std::uint16_t kKeepStyle = 100;
-constexpr std::int16_t kBannerPage = 2;
 constexpr std::int16_t kStartPage = -1;
 constexpr char kBackArrow[] = "\xd8";
 

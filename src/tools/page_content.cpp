@@ -7,6 +7,9 @@
 #include "book/markup_codes.h"
 #include "book/messages.h"
 #include "book/popup_groups.h"
+#include "pictures/figure_content.h"
+#include "pictures/figure_messages.h"
+#include "reader/message_numbers.h"
 #include "reader/reader.h"
 #include "render/markup_reading.h"
 #include "tools/page_content_reading.h"
@@ -36,6 +39,7 @@ struct ContentReader {
   LineAttributes attributes;
   std::vector<LineRecord> records;
   int menuMode = 0;
+  std::vector<DacColour> dacColours;
 
   std::uint8_t Byte(std::size_t i) const { return TextByteAt(reader, cursor.key, i); }
   std::uint8_t Current() const { return Byte(cursor.position); }
@@ -58,6 +62,17 @@ struct ContentReader {
     r.runs = std::move(read.runs);
     r.softHyphenEnd = read.softHyphenEnd;
     r.standalone = standalone;
+    records.push_back(std::move(r));
+  }
+  // Messages a figure writes as one block of their own, read without the page's emphasis.
+  void AddMessages(int first, int lines, BlockKind kind) {
+    LineAttributes own;
+    LineRecord r{kind, {}, false, false, true, 0};
+    for (int i = 0; i < lines; ++i) {
+      ReadLine read = ReadLineRuns(GetMessage(reader, first + i), own);
+      if (i > 0) r.runs.push_back({" ", false, false, {}});
+      for (TextRun& run : read.runs) r.runs.push_back(std::move(run));
+    }
     records.push_back(std::move(r));
   }
   void AddPicture(int n) {
@@ -121,7 +136,33 @@ struct ContentReader {
     AddText(GetMessage(reader, o[0]), BlockKind::heading, true);
     AddText(GetMessage(reader, o[1]), BlockKind::paragraph, true);
     AddText(GetMessage(reader, o[3]), BlockKind::paragraph, true);
-    AddPicture(o[2]);
+    AddPicture(TitleCardPicture(o[2]));
+  }
+  void Figure() {
+    const std::uint8_t letter = NextByte();
+    const int n = Operand('.');
+    if (letter == kMenuLetter) {
+      menuMode = n;
+      return;
+    }
+    const FigureContent figure = ReadFigureContent(reader, letter, n);
+    if (figure.menuMode != 0) menuMode = figure.menuMode;
+    for (const FigurePart& p : figure.parts) {
+      switch (p.kind) {
+        case FigurePartKind::picture:
+          AddPicture(p.number);
+          break;
+        case FigurePartKind::heading:
+          AddMessages(p.number, p.lines, BlockKind::heading);
+          break;
+        case FigurePartKind::line:
+          AddMessages(p.number, p.lines, BlockKind::centred);
+          break;
+        case FigurePartKind::entry:
+          AddMessages(p.number, p.lines, BlockKind::entry);
+          break;
+      }
+    }
   }
   void PictureBox() {
     NextByte();
@@ -161,12 +202,9 @@ struct ContentReader {
       case markup::kBoxMark:
         NextByte();
         return;
-      case markup::kFigure: {
-        const std::uint8_t letter = NextByte();
-        const int n = Operand('.');
-        if (letter == kMenuLetter) menuMode = n;
+      case markup::kFigure:
+        Figure();
         return;
-      }
       case markup::kPictureBox:
         PictureBox();
         return;
@@ -180,9 +218,15 @@ struct ContentReader {
       case markup::kPositionedText:
         PositionedText();
         return;
-      case markup::kRgb:
-        SkipOperands(4);
+      case markup::kRgb: {
+        DacColour d;
+        d.index = Operand(',');
+        d.red = Operand(',');
+        d.green = Operand(',');
+        d.blue = Operand('.');
+        if (reader.state.graphDriver == graph::VGA) dacColours.push_back(d);
         return;
+      }
       case markup::kPalette:
       case markup::kColumns:
         SkipOperands(2);
@@ -271,6 +315,7 @@ PageContent ReadPageContent(Reader& reader, std::int16_t page) {
   c.cursor.lineStep = reader.screen.lineHeight;
   const PageHeader header = ReadPageHeader(reader, c.cursor.key, bounds.pageStart, c.cursor.end);
   if (header.lineCount) c.cursor.position = header.textStart;
+  if (page == kBannerPage) c.AddMessages(kMessageBanner, 1, BlockKind::heading);
   while (c.cursor.position + 1 < c.cursor.end) {
     c.Act(c.Current());
     ++c.cursor.position;
@@ -279,6 +324,7 @@ PageContent ReadPageContent(Reader& reader, std::int16_t page) {
   PageContent content;
   content.page = page;
   content.menuMode = c.menuMode;
+  content.dacColours = std::move(c.dacColours);
   content.blocks = Assemble(c.records, c.menuMode != 0 && c.menuMode != kLinksInText);
   return content;
 }

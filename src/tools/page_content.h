@@ -37,9 +37,15 @@ struct PageBlock {
   int picture = 0;            // for BlockKind::picture: the picture's number in the book
 };
 
+// A DAC register the page's text sets (on VGA), in the 0..63 levels of the DAC.
+struct DacColour {
+  int index = 0, red = 0, green = 0, blue = 0;
+};
+
 struct PageContent {
   std::int16_t page = 0;
-  int menuMode = 0;  // the menu mode the page starts (code 0x91 "i"), 0 for a plain page
+  int menuMode = 0;  // the menu mode the page starts (code 0x91 "i" or a figure), 0 for none
+  std::vector<DacColour> dacColours;  // in the order the page sets them
   std::vector<PageBlock> blocks;
 };
 

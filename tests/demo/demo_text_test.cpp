@@ -84,6 +84,30 @@ const PageCase kPages[] = {
      "Columna de cuarenta caracteres\n\nEste párrafo se justifica a cuarenta caracteres, en "
      "una columna centrada en la pantalla.\n\nLas páginas que siguen son menús para probar a "
      "mano los enlaces, la historia, la rejilla de teclas y la elección de la letra.\n"},
+    {"61", "figure b: the titled panel's title and lines after the page's text",
+     "La figura b pone un panel con un título grande y cuatro líneas de texto con sombra, todo "
+     "tomado de los mensajes del capítulo.\n\nUn panel con título\n\n"
+     "El título se ajusta al recuadro\n\ny se dibuja en letras gruesas;\n\n"
+     "debajo, cuatro líneas con sombra\n\nsalen de los mensajes del capítulo.\n"},
+    {"69", "figure e: the rosette's list of eighteen chapter messages",
+     "La rosa y su lista\n\nLa figura e espera una tecla y dibuja entonces, a la izquierda, una "
+     "rosa de pétalos al azar que crece capa a capa hacia dentro; a su lado, en un recuadro, una "
+     "lista de dieciocho mensajes del capítulo, con una flecha que la señala.\n\n"
+     "Sirve para presentar un resumen o un índice con un adorno que cambia cada vez. Una tecla "
+     "pulsada durante el dibujo lo termina enseguida.\n\n"
+     "La página siguiente es la figura m, que ocupa la pantalla: el dibujo 14, un faro, con los "
+     "nombres de sus partes a los lados, cada uno unido por una línea roja al punto que nombra. "
+     "Cada nombre es un enlace: elija uno con las flechas y pulse Entrar, o haga clic en él, y "
+     "una lista le explica esa parte.\n\n"
+     "La rosa y su lista\n\nUna figura que empieza con una tecla:\n\n"
+     "pétalos al azar, capa a capa;\n\notra tecla la termina enseguida.\n\n"
+     "Capítulos del manual\n\nPrimeros pasos............ 1\n\n"
+     "Enlaces y menús........... 8\n\nDos columnas............. 11\n\n"
+     "Colores y letras......... 14\n\nHerramientas............. 18\n\n"
+     "Resumen de teclas........ 27\n\nMúsica y sonido.......... 30\n\n"
+     "El formato del libro..... 35\n\nCódigos de marcado....... 38\n\n"
+     "Menús para probar........ 41\n\nFiguras de página........ 51\n\n"
+     "La flecha señala esta lista\n\nAvPág pasa a la página siguiente.\n"},
     {"1000", "the history page, which has no text", ""},
 };
 
@@ -96,7 +120,8 @@ TEST(DemoText, EveryPageOfTheTableReadsAsExpected) {
 }
 
 // Pages whose text is checked by its start: the menu, with its links' digits left out, the
-// page of 22 lines, and the title card with its three texts.
+// page of 22 lines, the title card with its three texts, the banner and the figures that fill
+// the page.
 TEST(DemoText, MenusLineCountPagesAndTitleCardsReadTheirTexts) {
   const PageCase starts[] = {
       {"0", "a menu of links",
@@ -104,6 +129,15 @@ TEST(DemoText, MenusLineCountPagesAndTitleCardsReadTheirTexts) {
        "Enlaces, menús y saltos\n\n"},
       {"27", "a line-count header", "Resumen de teclas\n\nAvPág, Entrar página siguiente\n\n"},
       {"51", "a title card", "FIGURAS\n\nFiguras de página\n\nApéndice\n\nEste apéndice"},
+      {"2", "the banner above the page's text",
+       "Pasar página\n\nPara moverse por el libro basta el teclado:\n\n"},
+      {"60", "figure k: the table's title, its left panel's headings, then its list",
+       "Las teclas\n\nUna figura de página\n\nque llena la pantalla\n\ncon una tabla: todo\n\n"
+       "lo que dice son\n\nmensajes del capítulo.\n\nAvPág sigue\n\nRePág vuelve\n\n"
+       "Esc sale\n\nU contenido\n\nAvPág página siguiente\n\nRePág página anterior\n\n"},
+      {"70", "figure m: the diagram's two-line headings, its caption, then its labels",
+       "Partes de la linterna\n\nPartes de la torre\n\nEl faro y sus partes\n\nCúpula\n\n"
+       "Linterna\n\nHaz izquierdo\n\n"},
   };
   for (const PageCase& c : starts) {
     const TextRunResult run = RunText(c.page);

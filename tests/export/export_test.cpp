@@ -76,6 +76,12 @@ TEST(Export, PagesShowTheirMarkupAsHtml) {
        "En la última página no hace nada.</li>\n</ul>\n</li>"},
       {"pagina-45.html", "entries that choose a style are no links",
        "<li>Primera letra de la lista</li>"},
+      {"pagina-56.html", "the picture a figure places", "<img src=\"imagenes/dibujo-14"},
+      {"pagina-60.html", "a figure's title as a heading", "<h2>Las teclas</h2>"},
+      {"pagina-70.html", "the diagram's picture", "<img src=\"imagenes/dibujo-14"},
+      {"pagina-70.html", "the diagram's labels as a menu with their explanations",
+       "<li>Cúpula\n<ul>\n<li>El techo de la linterna, de cobre, con su veleta.</li>\n</ul>\n"
+       "</li>"},
       {"pagina-1000.html", "the history page as a note", "<div role=\"note\">"},
       {"pagina-1000.html", "the history page's own heading",
        "<h1 id=\"titulo-pagina-1000\">Página de la historia</h1>"},

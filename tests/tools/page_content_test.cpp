@@ -59,6 +59,45 @@ TEST(PageContent, AMenuPageMakesEachLinkLineAnEntry) {
   EXPECT_EQ(BlockText(c.blocks[3]), "fin");
 }
 
+std::vector<int> PicturesOf(graph::Adapter adapter, const std::string& source) {
+  ToolsReader t(adapter);
+  t.LoadPages({Markup(source)});
+  std::vector<int> pictures;
+  for (const PageBlock& b : ReadPageContent(t.reader, 1).blocks)
+    if (b.kind == BlockKind::picture) pictures.push_back(b.picture);
+  return pictures;
+}
+
+// The pictures a page shows through its figures and title cards, as the screen chooses them.
+TEST(PageContent, FiguresAndTitleCardsShowTheirPictures) {
+  using graph::Adapter;
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{figure}10."), std::vector<int>{10});
+  EXPECT_EQ(PicturesOf(Adapter::cga, "{figure}10."), std::vector<int>{11});
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{figure}20."), (std::vector<int>{6, 7}));
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{figure}n1."), std::vector<int>{22});
+  EXPECT_EQ(PicturesOf(Adapter::ega, "{figure}n1."), std::vector<int>{23});
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{figure}n7."), std::vector<int>{});
+  // A title card's picture 10 is the book's first picture.
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{titlecard}1,2,10,3,0,0,140,10,0."), std::vector<int>{1});
+  EXPECT_EQ(PicturesOf(Adapter::vga, "{titlecard}1,2,12,3,0,0,140,10,0."), std::vector<int>{12});
+}
+
+// The DAC colours the text sets, which colour the page's pictures, count on VGA only.
+TEST(PageContent, TheTextsDacColoursAreKeptOnVga) {
+  for (const graph::Adapter adapter : {graph::Adapter::vga, graph::Adapter::ega}) {
+    ToolsReader t(adapter);
+    t.LoadPages({Markup("a{rgb}5,36,0,18.b{palette}5,32.c")});
+    const PageContent c = ReadPageContent(t.reader, 1);
+    ASSERT_EQ(c.dacColours.size(), adapter == graph::Adapter::vga ? 1u : 0u);
+    if (c.dacColours.empty()) continue;
+    EXPECT_EQ(c.dacColours[0].index, 5);
+    EXPECT_EQ(c.dacColours[0].red, 36);
+    EXPECT_EQ(c.dacColours[0].green, 0);
+    EXPECT_EQ(c.dacColours[0].blue, 18);
+    EXPECT_EQ(BlockText(c.blocks.at(0)), "abc");
+  }
+}
+
 TEST(PageContent, EmphasisRunsKeepTheirSpacesOutside) {
   const std::vector<TextRun> runs = ReadMarkupRuns(Markup("a {italic}b {plain} c{bold}d{plain}"));
   ASSERT_EQ(runs.size(), 4u);
