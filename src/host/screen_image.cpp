@@ -84,9 +84,13 @@ ImageSize ScreenSize(const Machine& m) {
   return m.graph.active ? ImageSize{m.graph.info.width, m.graph.info.height} : TextSize(m.console);
 }
 
-void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch) {
-  const auto pixel = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch, PixelLayout layout) {
+  const auto pixel = [layout](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    if (layout == PixelLayout::xrgb) return std::uint32_t{r} << 16 | std::uint32_t{g} << 8 | b;
+    const std::uint8_t bytes[4] = {r, g, b, 0xff};
+    std::uint32_t p = 0;
+    std::memcpy(&p, bytes, 4);
+    return p;
   };
   const auto rowAt = [&](int y) {
     return out + static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(pitch);

@@ -22,7 +22,12 @@ struct ImageSize {
 };
 // The size of ScreenImage(m).
 ImageSize ScreenSize(const Machine& m);
-// ScreenImage(m) as pixels 0x00RRGGBB (SDL's RGB888), each row `pitch` bytes after the last.
-void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch);
+// How a host's pixels hold their colour: as the 32-bit word 0x00RRGGBB (SDL's RGB888), or as the
+// bytes R, G, B and an opaque alpha (a web canvas's image data).
+enum class PixelLayout { xrgb, rgba };
+
+// ScreenImage(m) as 32-bit pixels, each row `pitch` bytes after the last.
+void WriteScreenPixels(const Machine& m, std::uint8_t* out, int pitch,
+                       PixelLayout layout = PixelLayout::xrgb);
 
 }  // namespace lector::host

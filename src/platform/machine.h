@@ -59,6 +59,10 @@ struct Machine {
   // each new one at its next idle point.
   std::function<std::string()> pageText;
   unsigned pagesShown = 0;
+  // Writes the files the program keeps for its user (set by the program while it runs), for a
+  // host that may be left without the program ending; returns what could not be saved, in UTF-8,
+  // empty when all was.
+  std::function<std::string()> keepFiles;
 };
 
 // The idle point: charges one idle pass (passNs of machine time) and lets the host deliver

@@ -15,11 +15,8 @@
 
 namespace lector {
 
-namespace {
-
-// Writes the settings file and the notes index. The screen has no room left for a message, so a
-// file that could not be saved is named in the report the program ends with (empty when both were
-// saved); the previous copy of such a file stays as it was.
+// The screen has no room left for a message, so a file that could not be saved is named in the
+// report the program ends with.
 std::string WriteReaderFiles(Reader& reader) {
   std::string report;
   const auto note = [&](int error, const std::string& what) {
@@ -34,6 +31,8 @@ std::string WriteReaderFiles(Reader& reader) {
   note(SaveNotesIndex(reader, index), "the notes index " + Cp437ToUtf8(index));
   return report;
 }
+
+namespace {
 
 int Length(const std::string& s) {
   return static_cast<int>(s.size());

@@ -2,6 +2,8 @@
 // end from the DOS screen (or from the host closing the window) without it.
 #pragma once
 
+#include <string>
+
 namespace lector {
 
 struct Reader;
@@ -13,6 +15,9 @@ struct Reader;
 // Writes the settings file and the notes index and halts with exit code 0, leaving the screen as
 // it is; the halt's report names a file that could not be saved.
 [[noreturn]] void EndWithoutFarewell(Reader& reader);
+// Writes the settings file and the notes index; returns what could not be saved, empty when both
+// were, as the ends' report names it. The previous copy of a file not saved stays as it was.
+std::string WriteReaderFiles(Reader& reader);
 // The farewell lines, for 40 or 80 columns as the start text mode had.
 void WriteFarewell(Reader& reader);
 

@@ -22,8 +22,8 @@
 #include "shell/draw_page.h"
 #include "shell/end_of_run.h"
 #include "shell/exit_handler.h"
+#include "shell/host_hooks.h"
 #include "shell/music_control.h"
-#include "shell/page_text_hook.h"
 #include "shell/reader_screen.h"
 #include "shell/reader_state_fields.h"
 #include "shell/sound_menu.h"
@@ -153,7 +153,7 @@ int RunReader(Machine& m) {
   reader.hooks.markToolbarNotDrawn = MarkToolbarNotDrawn;
   reader.hooks.endWithoutFarewell = EndWithoutFarewell;
   const ReaderStateFieldsInstalled fields(reader);
-  const PageTextInstalled pageText(reader);
+  const HostHooksInstalled hostHooks(reader);
   const music::MusicStoppedAtEnd music{m, reader.music.player};
   int code = 0;
   try {

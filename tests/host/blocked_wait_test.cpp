@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "host/sdl/real_time.h"
+#include "host/real_time.h"
 #include "host/wait_watch.h"
 #include "platform/machine.h"
 #include "reader/reader.h"

@@ -67,31 +67,41 @@ TEST(ScreenImageTest, TheTextScreenShowsItsCellsInTheirColours) {
   EXPECT_EQ(console::TextScreenLine(m.console, 0), "\xDBx");
 }
 
-// The window's 32-bit pixels are the snapshot's colours, row by row at the texture's pitch.
-TEST(ScreenImageTest, TheWindowsPixelsShowWhatTheSnapshotShows) {
+// The window's and the web canvas's 32-bit pixels are the snapshot's colours, row by row at the
+// texture's pitch.
+TEST(ScreenImageTest, TheHostsPixelsShowWhatTheSnapshotShows) {
   Machine graphics;
   Enter(graphics, graph::Adapter::vga);
   graph::SetRGBPalette(graphics.graph, 3, 63, 10, 0);
   for (int i = 0; i < 16; ++i) graph::PutPixel(graphics.graph, 600 + i, 470 + i % 5, i);
   Machine text;
   console::Write(text, "\xDB lector");
-  for (const Machine* m : {&graphics, &text}) {
-    const RgbImage image = ScreenImage(*m);
-    const ImageSize size = ScreenSize(*m);
-    ASSERT_EQ(size.width, image.width);
-    ASSERT_EQ(size.height, image.height);
-    const int pitch = size.width * 4 + 12;  // rows padded, as a texture's may be
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size.height), 0xEE);
-    WriteScreenPixels(*m, pixels.data(), pitch);
-    for (int y = 0; y < size.height; ++y)
-      for (int x = 0; x < size.width; ++x) {
-        std::uint32_t p = 0;
-        std::memcpy(&p, &pixels[static_cast<std::size_t>(y * pitch + 4 * x)], 4);
-        const std::array<int, 3> rgb{static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF),
-                                     static_cast<int>(p & 0xFF)};
-        ASSERT_EQ(rgb, PixelAt(image, x, y)) << "at " << x << ", " << y;
-      }
-    EXPECT_EQ(pixels[static_cast<std::size_t>(pitch - 1)], 0xEE);  // the padding stays
+  for (const PixelLayout layout : {PixelLayout::xrgb, PixelLayout::rgba}) {
+    for (const Machine* m : {&graphics, &text}) {
+      const RgbImage image = ScreenImage(*m);
+      const ImageSize size = ScreenSize(*m);
+      ASSERT_EQ(size.width, image.width);
+      ASSERT_EQ(size.height, image.height);
+      const int pitch = size.width * 4 + 12;  // rows padded, as a texture's may be
+      std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch * size.height), 0xEE);
+      WriteScreenPixels(*m, pixels.data(), pitch, layout);
+      for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+          const std::uint8_t* b = &pixels[static_cast<std::size_t>(y * pitch + 4 * x)];
+          std::uint32_t p = 0;
+          std::memcpy(&p, b, 4);
+          const std::array<int, 3> rgb =
+              layout == PixelLayout::rgba
+                  ? std::array<int, 3>{b[0], b[1], b[2]}
+                  : std::array<int, 3>{static_cast<int>(p >> 16), static_cast<int>(p >> 8 & 0xFF),
+                                       static_cast<int>(p & 0xFF)};
+          ASSERT_EQ(rgb, PixelAt(image, x, y)) << "at " << x << ", " << y;
+          if (layout == PixelLayout::rgba) {
+            ASSERT_EQ(b[3], 0xFF);
+          }
+        }
+      EXPECT_EQ(pixels[static_cast<std::size_t>(pitch - 1)], 0xEE);  // the padding stays
+    }
   }
 }
 

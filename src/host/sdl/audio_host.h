@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/end_requests.h"
-#include "host/sdl/real_time.h"
+#include "host/real_time.h"
 #include "platform/host_port.h"
 
 namespace lector::host {

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <clocale>
 #include <iostream>
+#include <optional>
 
+#include "host/host_keys.h"
 #include "host/screen_image.h"
 #include "host/screenshot_file.h"
 #include "host/sdl/quiet_libraries.h"
 #include "host/sdl/screen_renderer.h"
 #include "host/window_scale.h"
-#include "platform/cp437.h"
 #include "platform/machine.h"
 
 namespace lector::host {
@@ -21,46 +22,44 @@ namespace {
 constexpr auto kFrameInterval = std::chrono::microseconds(16'667);
 constexpr auto kNoticeTime = std::chrono::seconds(4);  // a notice in the title bar lasts
 
-// The script name of a key that produces no text, or "" for keys the reader does not use.
-std::string KeyName(const SDL_Keysym& k) {
-  const bool shift = k.mod & KMOD_SHIFT;
-  const bool ctrl = k.mod & KMOD_CTRL;
-  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10)
-    return (shift ? "ShiftF" : "F") + std::to_string(k.sym - SDLK_F1 + 1);
-  switch (k.sym) {
+// The key of the reader's keyboard that an SDL key is.
+std::optional<HostKey> SdlKey(SDL_Keycode sym) {
+  if (sym >= SDLK_F1 && sym <= SDLK_F10)
+    return static_cast<HostKey>(static_cast<int>(HostKey::f1) + (sym - SDLK_F1));
+  switch (sym) {
     case SDLK_ESCAPE:
-      return "Esc";
+      return HostKey::escape;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return "Enter";
+      return HostKey::enter;
     case SDLK_BACKSPACE:
-      return "Backspace";
+      return HostKey::backspace;
     case SDLK_TAB:
-      return shift ? "ShiftTab" : "Tab";
+      return HostKey::tab;
     case SDLK_UP:
-      return "Up";
+      return HostKey::up;
     case SDLK_DOWN:
-      return "Down";
+      return HostKey::down;
     case SDLK_LEFT:
-      return ctrl ? "CtrlLeft" : "Left";
+      return HostKey::left;
     case SDLK_RIGHT:
-      return ctrl ? "CtrlRight" : "Right";
+      return HostKey::right;
     case SDLK_HOME:
-      return ctrl ? "CtrlHome" : "Home";
+      return HostKey::home;
     case SDLK_END:
-      return ctrl ? "CtrlEnd" : "End";
+      return HostKey::end;
     case SDLK_PAGEUP:
-      return "PgUp";
+      return HostKey::pageUp;
     case SDLK_PAGEDOWN:
-      return "PgDn";
+      return HostKey::pageDown;
     case SDLK_INSERT:
-      return "Ins";
+      return HostKey::insert;
     case SDLK_DELETE:
-      return "Del";
+      return HostKey::del;
     case SDLK_y:
-      return ctrl ? "CtrlY" : "";
+      return HostKey::letterY;
     default:
-      return "";
+      return std::nullopt;
   }
 }
 
@@ -217,12 +216,9 @@ void WindowHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
     Notify(speaker_.SpeakPage(m, 0));
     return;
   }
-  const std::string name = KeyName(k.keysym);
-  if (name.empty()) return;
-  if (const auto key = console::KeyByName(name)) {
+  const std::optional<HostKey> key = SdlKey(k.keysym.sym);
+  if (key && PushHostKey(m, *key, k.keysym.mod & KMOD_SHIFT, k.keysym.mod & KMOD_CTRL))
     speaker_.KeyPressed();
-    console::PushKey(m.console, *key);
-  }
 }
 
 bool WindowHost::HandleEvent(Machine& m, const SDL_Event& e) {
@@ -235,8 +231,7 @@ bool WindowHost::HandleEvent(Machine& m, const SDL_Event& e) {
       return true;
     case SDL_TEXTINPUT:
       speaker_.KeyPressed();
-      for (char c : Utf8ToCp437(e.text.text))
-        console::PushKey(m.console, console::KeystrokeForChar(static_cast<std::uint8_t>(c)));
+      PushTypedText(m, e.text.text);
       return true;
     case SDL_MOUSEMOTION:
       PointerTo(m, e.motion.x, e.motion.y);

@@ -30,7 +30,7 @@
 #include "host/options.h"
 #include "host/screen_changes.h"
 #include "host/sdl/audio_output.h"
-#include "host/sdl/real_time.h"
+#include "host/real_time.h"
 #include "host/speech/page_speaker.h"
 #include "host/speech/speech_track.h"
 #include "host/wait_watch.h"

@@ -100,7 +100,8 @@ void FindFirst(Machine& m, std::string_view path, int attr, SearchRec& s) {
       s.pending.push_back(std::move(found));
     }
   }
-  std::ranges::sort(s.pending, {}, &SearchRec::name);
+  std::sort(s.pending.begin(), s.pending.end(),
+            [](const SearchRec& a, const SearchRec& b) { return a.name < b.name; });
   if (s.pending.empty()) {
     d.dosError = kNoMoreFiles;
     return;

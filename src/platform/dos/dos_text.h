@@ -13,12 +13,13 @@ inline char UpperAscii(char c) {
 
 inline std::string UpperAscii(std::string_view s) {
   std::string out(s);
-  std::ranges::transform(out, out.begin(), [](char c) { return UpperAscii(c); });
+  std::transform(out.begin(), out.end(), out.begin(), [](char c) { return UpperAscii(c); });
   return out;
 }
 
 inline bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
 }
 
 }  // namespace lector::dos

@@ -1,5 +1,5 @@
-// What the real-time hosts (the window and the audio-only host) share about time: machine time
-// paced against real time, and the host's clock of day.
+// What the real-time hosts (the window, the audio-only and the web host) share about time:
+// machine time paced against real time, and the host's clock of day.
 //
 // Model: whenever machine time runs ahead of real time, the host sleeps until real time has caught
 // up (after `beforeSleep`, where the window presents a frame). A machine that fell far behind

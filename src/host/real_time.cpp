@@ -1,5 +1,5 @@
 // Machine time paced against real time, and the local clock of day.
-#include "host/sdl/real_time.h"
+#include "host/real_time.h"
 
 #include <algorithm>
 #include <ctime>

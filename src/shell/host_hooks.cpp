@@ -1,7 +1,9 @@
-// The current page's plain text, installed in the machine for the host.
-#include "shell/page_text_hook.h"
+// The current page's plain text and the writing of the reader's files, installed in the machine
+// for the host.
+#include "shell/host_hooks.h"
 
 #include "reader/reader.h"
+#include "shell/end_of_run.h"
 #include "tools/page_content.h"
 
 namespace lector {
@@ -21,12 +23,14 @@ std::string ShownPageText(Reader& r) {
 
 }  // namespace
 
-PageTextInstalled::PageTextInstalled(Reader& reader) : reader_(reader) {
+HostHooksInstalled::HostHooksInstalled(Reader& reader) : reader_(reader) {
   reader_.machine.pageText = [&r = reader_] { return ShownPageText(r); };
+  reader_.machine.keepFiles = [&r = reader_] { return WriteReaderFiles(r); };
 }
 
-PageTextInstalled::~PageTextInstalled() {
+HostHooksInstalled::~HostHooksInstalled() {
   reader_.machine.pageText = nullptr;
+  reader_.machine.keepFiles = nullptr;
 }
 
 }  // namespace lector
