@@ -1,28 +1,12 @@
 // Running a program on the stand-in PC under the host its options choose.
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "host/machine_setup.h"
 
 namespace lector::host {
-
-struct HostOptions;
-
-// A program: it runs on the machine and returns its exit code.
-using Program = std::function<int(Machine&)>;
-
-// The name of a book's user folder, from its book directory (see UserDataFolder).
-using BookName = std::function<std::string(const std::filesystem::path& bookDirectory)>;
-
-// Sets the machine up as the options describe it: adapter, speed, book directory, drives, the
-// user folder (`dataFolder`, which must be resolved already: left empty it lays none over the
-// book directory), printer sink, the program's arguments, the video mode at start, the sound
-// hardware and the mouse.
-void SetUpMachine(Machine& m, const HostOptions& o);
 
 // Parses the host options from args (without the program name), finds the user folder (named
 // by bookName), sets up the machine and the window or headless host, runs the program, writes

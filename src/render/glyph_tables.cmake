@@ -7,6 +7,10 @@ set(glyph_art ${glyph_art_dir}/set_a.txt ${glyph_art_dir}/set_b.txt ${glyph_art_
     ${glyph_art_dir}/set_d.txt ${glyph_art_dir}/set_e.txt ${glyph_art_dir}/set_f.txt
     ${glyph_art_dir}/set_g.txt)
 set(glyph_generated_dir ${PROJECT_BINARY_DIR}/generated/reader)
+if(EMSCRIPTEN)
+  target_include_directories(lector_reader PRIVATE ${LECTOR_NATIVE_BUILD}/generated/reader)
+  return()
+endif()
 file(MAKE_DIRECTORY ${glyph_generated_dir}/render)
 
 add_executable(gen_glyph_tables ${PROJECT_SOURCE_DIR}/src/render/generators/gen_glyph_tables.cpp)
