@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 
-.PHONY: all setup run test bench sheets screenshots install fuzz format clean
+.PHONY: all setup run test bench sheets screenshots install fuzz format clean web web-serve web-test
 
 all: setup
 	cmake --preset dev >/dev/null
@@ -44,6 +44,22 @@ install: setup
 	cmake --build --preset release -j $(JOBS) --target lector cpzbuild cpzdump cpzinfo modplay \
 	  demo_book demo_music icon
 	cmake --install build/release --prefix $(PREFIX)
+
+# The reader as a web page in build/web (WebAssembly, built with Debian's emscripten), served on
+# this machine only, and tested in headless Chromium.
+WEB_PORT ?= 8000
+
+web: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target lector_reader demo_book demo_music
+	scripts/web-build build/release build/web
+
+web-serve: web
+	@echo "lector: the web page is at http://127.0.0.1:$(WEB_PORT)/"
+	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+web-test: web
+	tests/web/run build/release build/web
 
 # The libFuzzer targets need clang: Debian's clang package.
 fuzz: setup

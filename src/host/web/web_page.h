@@ -9,6 +9,8 @@ extern "C" {
 // Sets the page up: the audio context (started on the first key or click), the book chooser,
 // keeping the reader's files when the page is hidden or left, and the canvas's context menu.
 void lector_web_start_page();
+// Hides the browser's pointer over the canvas when the program draws its own (own not 0).
+void lector_web_own_pointer(int own);
 // Draws width × height RGBA pixels into the canvas, shown at cssWidth × cssHeight.
 void lector_web_present(const std::uint8_t* rgba, int width, int height, int cssWidth,
                         int cssHeight);

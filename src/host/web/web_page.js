@@ -48,27 +48,38 @@ mergeInto(LibraryManager.library, {
       window.addEventListener('mousedown', resume, true);
     }
 
-    // Another book: its files, chosen together, become a folder of their own.
-    var input = document.getElementById('abrir-libro');
-    if (input) {
-      input.addEventListener('change', function() {
-        var files = Array.prototype.slice.call(input.files);
-        if (!files.length) return;
-        var folder = '/libros/' + (++page.books);
-        FS.mkdirTree(folder);
-        Promise.all(files.map(function(file) {
-          return file.arrayBuffer().then(function(bytes) {
-            // A file's name never holds a folder; one that does is not written.
-            if (file.name.indexOf('/') < 0 && file.name !== '.' && file.name !== '..')
-              FS.writeFile(folder + '/' + file.name, new Uint8Array(bytes));
-          });
-        })).then(function() {
-          page.chosen = folder;
-          input.value = '';
-          input.blur();
-        });
+    // Another book: its files, or its folder with the folders inside (the music's), become a
+    // folder of their own. A name that would leave that folder is not written.
+    var place = function(file) {
+      var parts = (file.webkitRelativePath || file.name).split('/');
+      if (file.webkitRelativePath) parts.shift();  // the chosen folder itself
+      var fine = parts.length > 0 && parts.every(function(p) {
+        return p !== '' && p !== '.' && p !== '..';
       });
-    }
+      return fine ? parts : null;
+    };
+    var choose = function(input) {
+      var files = Array.prototype.slice.call(input.files);
+      if (!files.length) return;
+      var folder = '/libros/' + (++page.books);
+      Promise.all(files.map(function(file) {
+        return file.arrayBuffer().then(function(bytes) {
+          var parts = place(file);
+          if (!parts) return;
+          var path = folder + '/' + parts.join('/');
+          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+          FS.writeFile(path, new Uint8Array(bytes));
+        });
+      })).then(function() {
+        page.chosen = folder;
+        input.value = '';
+        input.blur();
+      });
+    };
+    ['abrir-libro', 'abrir-carpeta'].forEach(function(id) {
+      var input = document.getElementById(id);
+      if (input) input.addEventListener('change', function() { choose(input); });
+    });
 
     // A page hidden or left keeps the reader's files in the browser's storage.
     var keep = function() {
@@ -95,6 +106,10 @@ mergeInto(LibraryManager.library, {
     if (canvas.style.height !== cssHeight + 'px') canvas.style.height = cssHeight + 'px';
     page.image.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     page.context.putImageData(page.image, 0, 0);
+  },
+
+  lector_web_own_pointer: function(own) {
+    document.getElementById('pantalla').style.cursor = own ? 'none' : 'auto';
   },
 
   lector_web_room_width: function() {

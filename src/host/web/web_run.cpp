@@ -92,6 +92,7 @@ int RunOnce(const Program& program, const BookName& bookName, const std::string&
 
   Machine m;
   SetUpMachine(m, o);
+  lector_web_own_pointer(m.mouse.installed ? 1 : 0);
   WebHost host;
   host.Open(m);
   m.host = &host;
