@@ -8,11 +8,12 @@ mergeInto(LibraryManager.library, {
     samples: 0,
     sampleFrames: 0,
     storageReady: false,
+    storageFolder: null,
     chosen: null,
     books: 0,
   },
 
-  lector_web_start_page__deps: ['$LectorPage'],
+  lector_web_start_page__deps: ['$LectorPage', '$IDBFS'],
   lector_web_start_page: function() {
     var page = LectorPage;
     var canvas = document.getElementById('pantalla');
@@ -81,10 +82,29 @@ mergeInto(LibraryManager.library, {
       if (input) input.addEventListener('change', function() { choose(input); });
     });
 
-    // A page hidden or left keeps the reader's files in the browser's storage.
+    // A page hidden or left keeps the reader's files in the browser's storage. A page being left
+    // runs no more callbacks, so the files go into the storage at once, in requests made before
+    // this handler returns, rather than through the steps of a synchronisation.
     var keep = function() {
       _lector_web_keep_files();
-      if (page.storageReady) FS.syncfs(false, function() {});
+      if (!page.storageReady) return;
+      var mount = FS.lookupPath(page.storageFolder).node.mount;
+      var db = IDBFS.dbs[mount.mountpoint];
+      if (!db) return;
+      IDBFS.getLocalSet(mount, function(error, local) {
+        if (error) return;
+        var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        var store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        Object.keys(local.entries).forEach(function(path) {
+          IDBFS.loadLocalEntry(path, function(error, entry) {
+            if (!error) IDBFS.storeRemoteEntry(store, path, entry, function() {});
+          });
+        });
+        // Committed now: the page may be gone before the transaction would end by itself.
+        if (transaction.commit) transaction.commit();
+      });
+      // A page that lives on (hidden) also has the files it removed removed from the storage.
+      FS.syncfs(false, function() {});
     };
     document.addEventListener('visibilitychange', function() {
       if (document.visibilityState === 'hidden') keep();
@@ -137,6 +157,7 @@ mergeInto(LibraryManager.library, {
   lector_web_mount_storage__deps: ['$LectorPage'],
   lector_web_mount_storage: function(folder) {
     var path = UTF8ToString(folder);
+    LectorPage.storageFolder = path;
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
     FS.syncfs(true, function() {
