@@ -38,8 +38,9 @@ bool OneCharacter(const char* key) {
 EM_BOOL KeyDown(int, const EmscriptenKeyboardEvent* e, void* self) {
   if (e->altKey || e->metaKey) return EM_FALSE;
   auto& host = *static_cast<WebHost*>(self);
-  if (const std::optional<HostKey> key = WebKey(e->key)) {
-    if (KeyName(*key, e->shiftKey, e->ctrlKey).empty()) return EM_FALSE;
+  // A key the reader takes as a key (a letter only with Ctrl), else a typed character.
+  const std::optional<HostKey> key = WebKey(e->key);
+  if (key && !KeyName(*key, e->shiftKey, e->ctrlKey).empty()) {
     host.Queue({PageInput::Kind::key, *key, e->shiftKey != 0, e->ctrlKey != 0, {}, 0, 0, 0});
     return EM_TRUE;
   }
