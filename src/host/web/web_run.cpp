@@ -4,11 +4,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/host_stop.h"
 #include "host/options.h"
+#include "host/page_query.h"
 #include "host/state_file.h"
 #include "host/user_data.h"
 #include "host/web/web_host.h"
@@ -23,49 +25,21 @@ constexpr unsigned kStoragePollMs = 10;
 Machine* gMachine = nullptr;
 WebHost* gHost = nullptr;
 
-// The host options a page may ask for in its query: ?adapter=cga&dos=/V turns into
-// --adapter cga /V. Options about files and a terminal have no meaning in a page.
-constexpr const char* kPageOptions[] = {"adapter", "speed", "lpt", "sb", "no-mouse", "memory"};
-
-bool PageOption(const std::string& name) {
-  for (const char* o : kPageOptions)
-    if (name == o) return true;
-  return false;
-}
-
-struct QueryArgs {
-  std::vector<std::string> args;
-  std::string error;
-};
-
-QueryArgs ArgsOfQuery() {
+// The page's query, from its lines: a name, then its value.
+PageQuery QueryOfPage() {
   std::string lines(static_cast<std::size_t>(lector_web_query(nullptr, 0)), '\0');
   lector_web_query(lines.data(), static_cast<int>(lines.size()));
-  lines.resize(lines.find('\0') == std::string::npos ? lines.size() : lines.find('\0'));
+  lines.resize(std::min(lines.find('\0'), lines.size()));
   std::vector<std::string> fields;
   for (std::size_t at = 0; at < lines.size();) {
-    const std::size_t end = lines.find('\n', at);
+    const std::size_t end = std::min(lines.find('\n', at), lines.size());
     fields.push_back(lines.substr(at, end - at));
-    at = end == std::string::npos ? lines.size() : end + 1;
+    at = end + 1;
   }
-  QueryArgs q;
-  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
-    const std::string& name = fields[i];
-    const std::string& value = fields[i + 1];
-    if (name == "dos") {
-      for (std::size_t at = 0; at < value.size();) {
-        const std::size_t end = std::min(value.find(' ', at), value.size());
-        if (end > at) q.args.push_back(value.substr(at, end - at));
-        at = end + 1;
-      }
-    } else if (PageOption(name)) {
-      q.args.push_back("--" + name);
-      if (!value.empty()) q.args.push_back(value);
-    } else {
-      q.error = "la página no admite la opción «" + name + "»";
-    }
-  }
-  return q;
+  PageQuery query;
+  for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
+    query.emplace_back(fields[i], fields[i + 1]);
+  return query;
 }
 
 void MountStorage() {
@@ -76,7 +50,7 @@ void MountStorage() {
 // One run of the program on a book; the folder of a book the user opened meanwhile in `chosen`.
 int RunOnce(const Program& program, const BookName& bookName, const std::string& book,
             std::string& chosen) {
-  const QueryArgs query = ArgsOfQuery();
+  const PageArgs query = ArgsOfPageQuery(QueryOfPage());
   std::vector<std::string> args = query.args;
   args.insert(args.begin(), {"--book", book});
   OptionsResult parsed = ParseHostOptions(args);
