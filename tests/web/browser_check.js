@@ -1,8 +1,8 @@
 // Drives the reader's web page in the system's headless Chromium and checks it against the native
 // headless reader on the same book: the sound menu and the title music, the keys and clicks that
 // turn pages, the canvas pixel for pixel against the native snapshots, the live region against
-// cpzinfo --text, and the bookmark kept across reloads. Prints one line per check; exits 1 when a
-// check fails, 2 when the run itself fails.
+// cpzinfo --text, and the bookmark kept across a reload after leaving and across a bare reload.
+// Prints one line per check; exits 1 when a check fails, 2 when the run itself fails.
 //
 //   node browser_check.js NODE_MODULES PAGE_DIR NATIVE_BUILD WORK CHROMIUM
 // WORK/book holds a copy of the book the page was built with; WORK/native gets the native run.
@@ -177,6 +177,20 @@ async function bookmarkAfterLeaving(page, r) {
   return resumes(page, r, here, 'after Esc Esc and a reload');
 }
 
+// A second mark, on the next page, survives a reload alone: the page keeps the reader's files
+// when it is hidden or left.
+async function bookmarkAfterReload(page, r) {
+  const next = (await r.state()).currentPage + 1;
+  await r.press('PgDn');
+  let s = await r.waitFor((s) => s.currentPage === next);
+  await r.press('S');
+  s = s && (await r.waitFor((s) => s.bookmarkPage === next));
+  check(s !== null, `PgDn S marks page ${next}`, s ? '' : await pageNow(r));
+  if (!s) return false;
+  await page.reload();
+  return resumes(page, r, next, 'after a bare reload');
+}
+
 (async () => {
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -185,7 +199,7 @@ async function bookmarkAfterLeaving(page, r) {
   const r = readerPage(page);
   try {
     (await keySteps(page, r, url)) && (await clicks(page, r)) &&
-      (await bookmarkAfterLeaving(page, r));
+      (await bookmarkAfterLeaving(page, r)) && (await bookmarkAfterReload(page, r));
   } finally {
     await browser.close();
     server.close();
