@@ -59,6 +59,7 @@ web-serve: web
 	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 web-test: web
+	cmake --build --preset release -j $(JOBS) --target lector cpzinfo
 	tests/web/run build/release build/web
 
 # The libFuzzer targets need clang: Debian's clang package.
