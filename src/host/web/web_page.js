@@ -79,7 +79,10 @@ mergeInto(LibraryManager.library, {
     };
     ['abrir-libro', 'abrir-carpeta'].forEach(function(id) {
       var input = document.getElementById(id);
-      if (input) input.addEventListener('change', function() { choose(input); });
+      if (!input) return;
+      input.addEventListener('change', function() { choose(input); });
+      // Keys typed on a chooser are the chooser's, not the reader's.
+      input.addEventListener('keydown', function(e) { e.stopPropagation(); });
     });
 
     // A page hidden or left keeps the reader's files in the browser's storage. A page being left
