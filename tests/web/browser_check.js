@@ -1,7 +1,8 @@
 // Drives the reader's web page in the system's headless Chromium and checks it against the native
 // headless reader on the same book: the sound menu and the title music, the keys and clicks that
 // turn pages, the canvas pixel for pixel against the native snapshots, the live region against
-// cpzinfo --text, and the bookmark kept across a reload after leaving and across a bare reload.
+// cpzinfo --text, axe-core on the page, and the bookmark kept across a reload after leaving and
+// across a bare reload.
 // Prints one line per check; exits 1 when a check fails, 2 when the run itself fails.
 //
 //   node browser_check.js NODE_MODULES PAGE_DIR NATIVE_BUILD WORK CHROMIUM
@@ -191,6 +192,15 @@ async function bookmarkAfterReload(page, r) {
   return resumes(page, r, next, 'after a bare reload');
 }
 
+// axe-core (beside playwright-core) finds nothing to fault in the page around the reader.
+async function accessible(page) {
+  await page.addScriptTag({ path: path.join(modules, 'axe-core', 'axe.min.js') });
+  const violations = await page.evaluate(async () =>
+    (await axe.run()).violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target).join(', ')})`));
+  check(violations.length === 0, 'axe-core finds no violation in the page', violations.join('; '));
+  return true;
+}
+
 (async () => {
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -198,7 +208,7 @@ async function bookmarkAfterReload(page, r) {
   page.on('pageerror', (e) => check(false, 'the page raises no error', e.message));
   const r = readerPage(page);
   try {
-    (await keySteps(page, r, url)) && (await clicks(page, r)) &&
+    (await keySteps(page, r, url)) && (await accessible(page)) && (await clicks(page, r)) &&
       (await bookmarkAfterLeaving(page, r)) && (await bookmarkAfterReload(page, r));
   } finally {
     await browser.close();
