@@ -43,22 +43,28 @@ StateFields MachineFields(const Machine& m) {
   return s;
 }
 
+// Adds the fields of `more` to s, each in place of a field of s of the same name.
+void Merge(StateFields& s, StateFields more) {
+  for (auto& [name, value] : more.members) {
+    auto same = std::find_if(s.members.begin(), s.members.end(),
+                             [&wanted = name](const auto& f) { return f.first == wanted; });
+    if (same != s.members.end())
+      same->second = std::move(value);
+    else
+      s.members.emplace_back(std::move(name), std::move(value));
+  }
+}
+
 }  // namespace
 
-std::string StateJson(const Machine& m) {
+std::string StateJson(const Machine& m, StateFields hostFields) {
   StateFields s = MachineFields(m);
   if (m.readerState) {
     StateFields reader;
     m.readerState(reader);
-    for (auto& [name, value] : reader.members) {
-      auto same = std::find_if(s.members.begin(), s.members.end(),
-                               [&wanted = name](const auto& f) { return f.first == wanted; });
-      if (same != s.members.end())
-        same->second = std::move(value);
-      else
-        s.members.emplace_back(std::move(name), std::move(value));
-    }
+    Merge(s, std::move(reader));
   }
+  Merge(s, std::move(hostFields));
   return ToJson(s);
 }
 

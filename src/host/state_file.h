@@ -8,7 +8,8 @@
 
 namespace lector::host {
 
-std::string StateJson(const Machine& m);
+// The state as JSON; a host may add fields of its own (`hostFields`), after the program's.
+std::string StateJson(const Machine& m, StateFields hostFields = {});
 bool WriteStateFile(const std::filesystem::path& file, const Machine& m);
 
 }  // namespace lector::host

@@ -85,7 +85,6 @@ WebHost::~WebHost() {
 }
 
 void WebHost::Open(Machine& m) {
-  machine_ = &m;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, KeyDown);
   emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, Mouse);
   emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, Mouse);

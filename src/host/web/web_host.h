@@ -76,7 +76,6 @@ class WebHost final : public HostPort {
   void YieldIfDue(const Machine& m);
   void ShowPageText(const Machine& m);
 
-  Machine* machine_ = nullptr;
   std::deque<PageInput> input_;
   std::vector<std::uint8_t> pixels_;
   PresentGate gate_;

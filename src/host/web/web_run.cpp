@@ -136,13 +136,11 @@ EMSCRIPTEN_KEEPALIVE const char* lector_web_state() {
   static std::string json;
   lector::Machine* m = lector::host::gMachine;
   if (!m) return "";
-  json = lector::host::StateJson(*m);
-  const std::size_t close = json.rfind('}');
-  if (close != std::string::npos)
-    json.insert(
-        close,
-        std::string(",\"webWaiting\":") + (lector::host::gHost->waiting() ? "true" : "false") +
-            ",\"webSoundingFrames\":" + std::to_string(lector::host::gHost->soundingFrames()));
+  lector::StateFields page;
+  lector::AddBool(page, "webWaiting", lector::host::gHost->waiting());
+  lector::AddInt(page, "webSoundingFrames",
+                 static_cast<std::int64_t>(lector::host::gHost->soundingFrames()));
+  json = lector::host::StateJson(*m, std::move(page));
   return json.c_str();
 }
 }
